@@ -1,0 +1,30 @@
+# Third-party libraries, each behind one target name.
+
+# wxWidgets: the headless core may use only base, xml and net; the GUI adds
+# the windowing libraries.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS base xml net)
+set(_wx_base_libs ${wxWidgets_LIBRARIES})
+set(_wx_base_defs ${wxWidgets_DEFINITIONS})
+set(_wx_incs ${wxWidgets_INCLUDE_DIRS})
+set(_wx_flags ${wxWidgets_CXX_FLAGS})
+
+add_library(wx_base INTERFACE)
+target_include_directories(wx_base SYSTEM INTERFACE ${_wx_incs})
+target_compile_definitions(wx_base INTERFACE ${_wx_base_defs})
+target_compile_options(wx_base INTERFACE ${_wx_flags})
+target_link_libraries(wx_base INTERFACE ${_wx_base_libs})
+
+unset(wxWidgets_LIBRARIES)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS html core xml net base)
+add_library(wx_gui INTERFACE)
+target_include_directories(wx_gui SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(wx_gui INTERFACE ${wxWidgets_DEFINITIONS})
+target_compile_options(wx_gui INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(wx_gui INTERFACE ${wxWidgets_LIBRARIES})
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WXSQLITE3 REQUIRED IMPORTED_TARGET wxsqlite3-3.2)
+
+if(CORVANE_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()

@@ -1,0 +1,53 @@
+#include "CliSession.h"
+
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/stdpaths.h>
+
+#include "app/AppContext.h"
+#include "app/Constants.h"
+#include "catalogue/CatalogueCheck.h"
+
+CliSession::CliSession()
+{
+    // The same per-user store as the desktop program, read but never written.
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    m_settings.LoadSettings(*wxConfigBase::Get());
+    AppContext& context = CurrentApp();
+    context.settings = &m_settings;
+    context.catalogue = &m_catalogue;
+}
+
+CliSession::~CliSession()
+{
+    m_catalogue.Close();
+    Catalogue::ShutdownEngine();
+    AppContext& context = CurrentApp();
+    context.settings = nullptr;
+    context.catalogue = nullptr;
+}
+
+wxString CliSession::ProgramDir() { return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(); }
+
+bool CliSession::SetUpLanguage(const wxString& language)
+{
+    int id = wxLANGUAGE_DEFAULT;
+    if (!language.empty()) {
+        id = LanguageForCanonicalName(language);
+        if (id == wxLANGUAGE_UNKNOWN)
+            return false;
+    } else {
+        id = DefaultLanguage(ReadStoredLanguage(*wxConfigBase::Get()));
+    }
+    m_locale.Init(id, ProgramDir() + wxFILE_SEP_PATH + "languages");
+    CurrentApp().frenchInterface = IsFrenchCanonicalName(m_locale.GetCanonicalName());
+    m_settings.SetLanguageFromLocale(m_locale.GetLanguage());
+    return true;
+}
+
+bool CliSession::OpenCatalogue(const wxString& catalogue)
+{
+    m_cataloguePath = catalogue.empty() ? ProgramDir() + wxFILE_SEP_PATH + CATALOGUE_FILE : catalogue;
+    return OpenAndCheckCatalogue(m_catalogue, m_cataloguePath, m_archiveVersion) == CatalogueCheckResult::Ok;
+}

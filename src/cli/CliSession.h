@@ -1,0 +1,38 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "app/AppSettings.h"
+#include "app/InterfaceLanguage.h"
+#include "catalogue/Catalogue.h"
+
+// What a command of the command-line tool runs on: the interface and
+// catalogue language, the settings and the open catalogue, published
+// through the application context like the GUI does.
+class CliSession {
+public:
+    CliSession();
+    ~CliSession();
+
+    // language: one of the six canonical names, or empty for the language
+    // the desktop program would use. Returns false for an unknown code.
+    bool SetUpLanguage(const wxString& language);
+
+    // catalogue: a path, or empty for the catalogue beside the program.
+    // Shows the same messages as the desktop program on failure.
+    bool OpenCatalogue(const wxString& catalogue);
+
+    CAppSettings& Settings() { return m_settings; }
+    Catalogue& GetCatalogue() { return m_catalogue; }
+    const wxString& ArchiveVersion() const { return m_archiveVersion; }
+    const wxString& CataloguePath() const { return m_cataloguePath; }
+
+    static wxString ProgramDir();
+
+private:
+    CAppSettings m_settings;
+    InterfaceLocale m_locale;
+    Catalogue m_catalogue;
+    wxString m_archiveVersion;
+    wxString m_cataloguePath;
+};

@@ -1,0 +1,7 @@
+#include "app/AppContext.h"
+
+AppContext& CurrentApp()
+{
+    static AppContext context;
+    return context;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "app/RecentFiles.h"
+
+class wxConfigBase;
+
+// The per-user settings, loaded once at start-up and written back at exit.
+class CAppSettings {
+public:
+    void LoadSettings(wxConfigBase& config);
+    void SaveSettings(wxConfigBase& config) const;
+
+    // Catalogue language code from the interface language (a toolkit language id).
+    void SetLanguageFromLocale(int language);
+
+    int LanguageID = 4;  // never stored
+    wxString RagioneSociale;
+    RecentFiles m_fileHistory;
+
+    bool Maximized = false;
+    int x = 50;
+    int y = 50;
+    int w = 600;
+    int h = 400;
+
+    // Options of the last window confirmed, offered to the next new window.
+    int Manovra = 0;
+    int Fulcro = 0;
+    int Apertura = 0;
+    int Confezionamento = 0;
+    int TipoCerniera = 0;
+    int FinituraCernieraID = -1;
+    int TipoComando = 0;
+    int CodiceComandoID = -1;
+    int FinituraComandoID = -1;
+
+    // Extruder and profile of the job saved last, given to every new job.
+    int EstrusoreID = -1;
+    int ProfiloID = -1;
+};

@@ -1,0 +1,124 @@
+#include "app/InterfaceLanguage.h"
+
+#include <wx/confbase.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+namespace {
+
+const KnownLanguage g_known[KNOWN_LANGUAGE_COUNT] = {
+    {"en_GB", "English", 4}, {"fr_FR", "French", 2}, {"de_DE", "German", 3},
+    {"it_IT", "Italian", 1}, {"ru_RU", "Russian", 6}, {"es_ES", "Spanish", 5},
+};
+
+const KnownLanguage* FindKnown(const wxString& canonicalName)
+{
+    for (const KnownLanguage& known : g_known)
+        if (canonicalName == known.canonicalName)
+            return &known;
+    return nullptr;
+}
+
+// "it_IT.UTF-8@euro" -> "it_IT"
+wxString LocaleNameOf(const wxString& value) { return value.BeforeFirst('.').BeforeFirst('@'); }
+
+}  // namespace
+
+const KnownLanguage* KnownLanguages() { return g_known; }
+
+int LanguageForCanonicalName(const wxString& canonicalName)
+{
+    if (!FindKnown(canonicalName))
+        return wxLANGUAGE_UNKNOWN;
+    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(canonicalName);
+    return info ? info->Language : wxLANGUAGE_UNKNOWN;
+}
+
+int CatalogueLanguageFor(int language)
+{
+    const KnownLanguage* known = FindKnown(wxLocale::GetLanguageCanonicalName(language));
+    return known ? known->catalogueLanguage : 4;
+}
+
+bool IsFrenchCanonicalName(const wxString& canonicalName) { return canonicalName.StartsWith("fr"); }
+
+int ReadStoredLanguage(wxConfigBase& config)
+{
+    config.SetPath("/Settings");
+    wxString stored;
+    config.Read("ui_language", &stored, wxString());
+    config.SetPath("/");
+    if (stored.empty() || stored == "default")
+        return wxLANGUAGE_DEFAULT;
+    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(stored);
+    if (info)
+        return info->Language;
+    wxLogError("Uknown locale code '%s' in registry.", stored);
+    return wxLANGUAGE_DEFAULT;
+}
+
+int DefaultLanguage(int language, int systemLanguage)
+{
+    if (language != wxLANGUAGE_DEFAULT)
+        return language;
+    if (FindKnown(wxLocale::GetLanguageCanonicalName(systemLanguage)))
+        return wxLANGUAGE_DEFAULT;
+    return LanguageForCanonicalName("en_GB");
+}
+
+int DefaultLanguage(int language) { return DefaultLanguage(language, SystemLanguage()); }
+
+int SystemLanguage()
+{
+    const int language = wxLocale::GetSystemLanguage();
+    if (language != wxLANGUAGE_UNKNOWN)
+        return language;
+    // The toolkit only recognises generated locales; read the environment
+    // the way the C library would pick the messages locale.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        wxString value;
+        if (!wxGetEnv(variable, &value) || value.empty())
+            continue;
+        const wxLanguageInfo* info = wxLocale::FindLanguageInfo(LocaleNameOf(value));
+        return info ? info->Language : static_cast<int>(wxLANGUAGE_UNKNOWN);
+    }
+    return wxLANGUAGE_UNKNOWN;
+}
+
+wxArrayString LanguageChoiceTexts()
+{
+    wxArrayString texts;
+    texts.push_back(_("(Use default language)"));
+    texts.push_back(_("English"));
+    texts.push_back(_("French"));
+    texts.push_back(_("German"));
+    texts.push_back(_("Italian"));
+    texts.push_back(_("Russian"));
+    texts.push_back(_("Spanish"));
+    return texts;
+}
+
+void StoreLanguageChoice(wxConfigBase& config, int choice)
+{
+    config.SetPath("/Settings");
+    const bool known = choice >= 1 && choice <= KNOWN_LANGUAGE_COUNT;
+    config.Write("ui_language", known ? wxString(g_known[choice - 1].canonicalName) : wxString("default"));
+    config.SetPath("/");
+}
+
+void InterfaceLocale::Init(int language, const wxString& languagesDir)
+{
+    m_language = language == wxLANGUAGE_DEFAULT ? SystemLanguage() : language;
+    m_canonicalName = wxLocale::GetLanguageCanonicalName(m_language);
+
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(languagesDir);
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    if (!m_canonicalName.empty())
+        translations->SetLanguage(m_canonicalName);
+    wxLogNull quiet;  // a language without catalogues simply stays untranslated
+    translations->AddStdCatalog();
+    translations->AddCatalog("Corvane");
+}

@@ -1,0 +1,86 @@
+#include "document/Commessa.h"
+
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <string>
+#include <utility>
+
+#include "catalogue/MessageBoxes.h"
+#include "document/AtomicFileWriter.h"
+#include "document/JobFileReader.h"
+#include "document/JobFileWriter.h"
+
+namespace {
+
+bool ReadWholeFile(const wxString& path, std::string& bytes)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    bytes.resize(static_cast<std::size_t>(length));
+    return length == 0 || file.Read(bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+}  // namespace
+
+void CCommessa::AddSerramento(const CSerramento& serramento) { Serramenti.push_back(serramento); }
+
+void CCommessa::ReplaceSerramento(std::size_t index, const CSerramento& serramento)
+{
+    Serramenti[index] = serramento;
+}
+
+void CCommessa::RemoveSerramento(std::size_t index)
+{
+    if (index < Serramenti.size())
+        Serramenti.erase(Serramenti.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool CCommessa::Save(const wxString& path)
+{
+    const std::string bytes = JobFileBytes(*this);
+    wxString reason;
+    if (!WriteFileAtomically(path, bytes.data(), bytes.size(), reason)) {
+        ShowErrorBox(_("Impossibile salvare il file") + "\n" + path + "\n" + reason);
+        return false;
+    }
+    FilePath = path;
+    Modificata = false;
+    return true;
+}
+
+bool CCommessa::Load(const wxString& path)
+{
+    if (!wxFileName::FileExists(path)) {
+        ShowErrorBox(_("Il file specificato e' inesistente"));
+        return false;
+    }
+    std::string bytes;
+    CCommessa loaded;
+    const JobFileError error = ReadWholeFile(path, bytes)
+                                   ? ParseJobFile(bytes.data(), bytes.size(), loaded)
+                                   : JobFileError::NotXml;
+    if (error == JobFileError::NotXml) {
+        ShowErrorBox(_("Impossibile caricare il file di dati."));
+        return false;
+    }
+    if (error == JobFileError::WrongRoot) {
+        ShowErrorBox(_("Impossibile proseguire: questo non e' un file di dati valido per questo programma."));
+        return false;
+    }
+    Cliente = std::move(loaded.Cliente);
+    Descrizione = std::move(loaded.Descrizione);
+    Estrusore = loaded.Estrusore;
+    Profilo = loaded.Profilo;
+    Serramenti = std::move(loaded.Serramenti);
+    FilePath = path;
+    Modificata = false;
+    return true;
+}

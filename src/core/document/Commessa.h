@@ -1,0 +1,37 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "document/Serramento.h"
+
+// The job: header fields and its windows in the order they were added.
+class CCommessa {
+public:
+    CCommessa() = default;
+    CCommessa(const CCommessa&) = delete;
+    CCommessa& operator=(const CCommessa&) = delete;
+
+    void AddSerramento(const CSerramento& serramento);
+    void ReplaceSerramento(std::size_t index, const CSerramento& serramento);
+    // An index at or past the end removes nothing.
+    void RemoveSerramento(std::size_t index);
+
+    // Writes the job file safely (temporary file renamed over the target).
+    // On success sets FilePath and clears Modificata; on failure shows an
+    // error, leaves any old file and both fields as they were, returns false.
+    bool Save(const wxString& path);
+
+    // Reads the job file. On failure shows one error and leaves the job untouched.
+    bool Load(const wxString& path);
+
+    wxString FilePath;
+    bool Modificata = false;
+    wxString Cliente;
+    wxString Descrizione;
+    int Estrusore = -1;
+    int Profilo = -1;
+    std::vector<CSerramento> Serramenti;
+};

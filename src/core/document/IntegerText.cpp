@@ -1,0 +1,34 @@
+#include "document/IntegerText.h"
+
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+bool IsCSpace(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+int ParseCInt(const wxString& text)
+{
+    auto it = text.begin();
+    const auto end = text.end();
+    while (it != end && IsCSpace(*it))
+        ++it;
+    bool negative = false;
+    if (it != end && (*it == '+' || *it == '-')) {
+        negative = *it == '-';
+        ++it;
+    }
+    const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
+    std::int64_t value = 0;
+    for (; it != end && *it >= '0' && *it <= '9'; ++it) {
+        value = value * 10 + (static_cast<int>(*it) - '0');
+        if (value > limit)
+            value = limit;  // saturates; later digits cannot bring it back
+    }
+    return static_cast<int>(negative ? -value : value);
+}

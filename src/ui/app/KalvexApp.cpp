@@ -1,0 +1,139 @@
+#include "app/KalvexApp.h"
+
+#include <wx/cmdline.h>
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_inet.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include <cstdlib>
+
+#include "app/AppContext.h"
+#include "app/Constants.h"
+#include "app/WxMessageSink.h"
+#include "catalogue/CatalogueCheck.h"
+#include "mainframe/MainFrame.h"
+#include "resources/WindowPictures.h"
+
+wxIMPLEMENT_APP_NO_MAIN(KalvexApp);
+
+KalvexApp::KalvexApp() = default;
+
+KalvexApp::~KalvexApp() = default;
+
+bool KalvexApp::OnInit()
+{
+    wxDISABLE_ASSERTS_IN_RELEASE_BUILD();
+
+    m_messageSink = std::make_unique<WxMessageSink>();
+    SetMessageSink(m_messageSink.get());
+    AppContext& context = CurrentApp();
+    context.catalogue = &m_db;
+    context.settings = &m_settings;
+
+    // A relative job path on the command line means relative to where the
+    // user started the program, so remember that before moving.
+    const wxString startDir = wxGetCwd();
+    const wxString programDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    wxSetWorkingDirectory(programDir);
+
+    SetVendorName("Zorvath");
+    SetAppName("Corvane");
+    SetUpSettingsStore();
+    m_settings.LoadSettings(*wxConfigBase::Get());
+
+    LoadWindowPictures();
+    SetUpLanguage(programDir);
+    ParseCommandLine(startDir);
+    OpenCatalogue();
+
+    wxImage::AddHandler(new wxXPMHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxGIFHandler);
+
+    auto* frame = new CMainFrame(nullptr, CMainFrame::ID_FRAME, _("Main frame"), wxDefaultPosition,
+                                 wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
+    frame->Show(true);
+
+    wxFileSystem::AddHandler(new wxInternetFSHandler);
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    return true;
+}
+
+int KalvexApp::OnExit()
+{
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        m_settings.SaveSettings(*config);
+    m_commessa.reset();
+    CurrentApp().commessa = nullptr;
+    CloseCatalogue();
+    delete wxConfigBase::Set(nullptr);  // flushes the store
+    SetMessageSink(nullptr);
+    return wxApp::OnExit();
+}
+
+void KalvexApp::ResetCommessa()
+{
+    m_commessa = std::make_unique<CCommessa>();
+    CurrentApp().commessa = m_commessa.get();
+}
+
+void KalvexApp::OpenCatalogue()
+{
+    m_archiveVersion.clear();
+    if (OpenAndCheckCatalogue(m_db, CATALOGUE_FILE, m_archiveVersion) != CatalogueCheckResult::Ok)
+        std::exit(1);
+}
+
+void KalvexApp::CloseCatalogue()
+{
+    m_db.Close();
+    Catalogue::ShutdownEngine();
+}
+
+void KalvexApp::SetUpSettingsStore()
+{
+    // $XDG_CONFIG_HOME/Corvane.conf; the toolkit does not create the folder.
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    const wxString dir = wxStandardPaths::Get().GetUserConfigDir();
+    if (!wxFileName::DirExists(dir))
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+}
+
+void KalvexApp::SetUpLanguage(const wxString& programDir)
+{
+    const int language = DefaultLanguage(ReadStoredLanguage(*wxConfigBase::Get()));
+    m_locale.Init(language, programDir + wxFILE_SEP_PATH + "languages");
+    m_frenchInterface = IsFrenchCanonicalName(m_locale.GetCanonicalName());
+    CurrentApp().frenchInterface = m_frenchInterface;
+    m_settings.SetLanguageFromLocale(m_locale.GetLanguage());
+}
+
+void KalvexApp::ParseCommandLine(const wxString& startDir)
+{
+    static const wxCmdLineEntryDesc description[] = {
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "nome file progetto", wxCMD_LINE_VAL_STRING,
+         wxCMD_LINE_PARAM_OPTIONAL},
+        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    };
+    wxLogNull quiet;
+    wxCmdLineParser parser(description, argc, argv);
+    if (parser.Parse(false) != 0 || parser.GetParamCount() == 0)
+        return;
+    wxFileName path(parser.GetParam(0));
+    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG, startDir);
+    m_startFile = path.GetFullPath();
+}
+
+void KalvexApp::LoadWindowPictures()
+{
+    m_bmpAntaDestra = wxBitmap(AntaDestraPicture());
+    m_bmpAntaSinistra = wxBitmap(AntaSinistraPicture());
+    m_bmpDoppiaAntaDestra = wxBitmap(DoppiaAntaDestraPicture());
+    m_bmpDoppiaAntaSinistra = wxBitmap(DoppiaAntaSinistraPicture());
+}

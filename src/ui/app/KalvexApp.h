@@ -1,0 +1,55 @@
+#pragma once
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+
+#include <memory>
+
+#include "app/AppSettings.h"
+#include "app/InterfaceLanguage.h"
+#include "catalogue/Catalogue.h"
+#include "document/Commessa.h"
+
+class WxMessageSink;
+
+// The application: prepares the process, opens and checks the catalogue,
+// shows the main frame, and owns everything that lives as long as the program.
+class KalvexApp : public wxApp {
+public:
+    KalvexApp();
+    ~KalvexApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    // Replaces the current job with a new, empty one.
+    void ResetCommessa();
+    wxString GetStartFile() const { return m_startFile; }
+
+    // Opens the catalogue and checks its structure; ends the process with
+    // exit code 1 after showing the reason when that fails.
+    void OpenCatalogue();
+    void CloseCatalogue();
+
+    std::unique_ptr<CCommessa> m_commessa;
+    Catalogue m_db;
+    CAppSettings m_settings;
+    wxBitmap m_bmpAntaDestra;
+    wxBitmap m_bmpAntaSinistra;
+    wxBitmap m_bmpDoppiaAntaDestra;
+    wxBitmap m_bmpDoppiaAntaSinistra;
+    InterfaceLocale m_locale;
+    wxString m_startFile;
+    bool m_frenchInterface = false;
+    wxString m_archiveVersion;
+
+private:
+    void SetUpSettingsStore();
+    void SetUpLanguage(const wxString& programDir);
+    void ParseCommandLine(const wxString& startDir);
+    void LoadWindowPictures();
+
+    std::unique_ptr<WxMessageSink> m_messageSink;
+};
+
+wxDECLARE_APP(KalvexApp);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets the user pick the interface language; it takes effect at the next start.
+void ChooseLanguage();

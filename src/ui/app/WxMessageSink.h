@@ -1,0 +1,11 @@
+#pragma once
+
+#include "catalogue/MessageBoxes.h"
+
+// Shows the program's messages as modal message boxes with no parent window.
+class WxMessageSink : public MessageSink {
+public:
+    void ShowError(const wxString& text) override;
+    void ShowInfo(const wxString& text) override;
+    bool AskYesNo(const wxString& text) override;
+};

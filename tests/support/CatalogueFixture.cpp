@@ -1,0 +1,28 @@
+#include "CatalogueFixture.h"
+
+#include <wx/wxsqlite3.h>
+
+void CreateCatalogueFile(const wxString& path, const wxString& sql)
+{
+    wxSQLite3Database db;
+    db.Open(path);
+    db.ExecuteUpdate("BEGIN");
+    // ExecuteUpdate runs one statement; the wrapper's batch call is not in every build.
+    wxString rest = sql;
+    while (!rest.Trim(false).empty()) {
+        const wxString statement = rest.BeforeFirst(';');
+        rest = rest.AfterFirst(';');
+        if (!statement.Strip(wxString::both).empty())
+            db.ExecuteUpdate(statement);
+    }
+    db.ExecuteUpdate("COMMIT");
+    db.Close();
+}
+
+wxString StructureDateSql(const wxString& date)
+{
+    wxString sql = "CREATE TABLE DATI_SERVIZIO (ID INTEGER PRIMARY KEY, testo TEXT);";
+    if (!date.empty())
+        sql += "INSERT INTO DATI_SERVIZIO (ID, testo) VALUES (1, '" + date + "');";
+    return sql;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <wx/string.h>
+
+// Builds an SQLite file at path from SQL statements (separated by ';').
+void CreateCatalogueFile(const wxString& path, const wxString& sql);
+
+// A minimal schema holding the structure date row; date may be empty for no row.
+wxString StructureDateSql(const wxString& date);

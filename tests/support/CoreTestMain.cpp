@@ -1,0 +1,27 @@
+// GoogleTest entry point for the headless suites: the toolkit's base
+// library initialised, its log on stderr and its asserts turned into failures.
+
+#include <gtest/gtest.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdio>
+
+#include "app/CharacterSet.h"
+
+int main(int argc, char** argv)
+{
+    UseUtf8CharacterSet();
+    ::testing::InitGoogleTest(&argc, argv);
+    wxInitializer initializer;
+    if (!initializer.IsOk()) {
+        std::fputs("cannot initialise the toolkit\n", stderr);
+        return 2;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        ADD_FAILURE() << "toolkit assert " << file << ":" << line << " " << func << " " << cond << " " << msg;
+    });
+    return RUN_ALL_TESTS();
+}
