@@ -2,10 +2,14 @@
 
 #include "catalogue/MessageBoxes.h"
 
-// Shows the program's messages as modal message boxes with no parent window.
+// Shows the program's messages as modal message boxes with no parent window,
+// and traces each one on stderr for diagnosis.
 class WxMessageSink : public MessageSink {
 public:
     void ShowError(const wxString& text) override;
     void ShowInfo(const wxString& text) override;
     bool AskYesNo(const wxString& text) override;
+
+private:
+    StderrMessageSink m_trace;
 };

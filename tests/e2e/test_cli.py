@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""corvane-cli as a script would use it: options, catalogue checks, languages, exit codes.
+
+Run with the build's bin folder as the first argument.
+"""
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BIN = None
+
+
+class Cli(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="corvane-cli-")
+        self.addCleanup(shutil.rmtree, self.tmp, True)
+        self.env = dict(os.environ, HOME=self.tmp, XDG_CONFIG_HOME=os.path.join(self.tmp, "config"), LANG="C.UTF-8")
+        self.env.pop("LC_ALL", None)
+        self.env.pop("DISPLAY", None)  # a batch tool needs no display
+
+    def cli(self, *args):
+        return subprocess.run([os.path.join(BIN, "corvane-cli"), *args], capture_output=True, text=True,
+                              env=self.env, cwd=self.tmp, timeout=60)
+
+    def test_help_and_version(self):
+        help_run = self.cli("--help")
+        self.assertEqual(help_run.returncode, 0)
+        self.assertIn("Usage: corvane-cli", help_run.stdout)
+        self.assertIn("--catalogue FILE", help_run.stdout)
+        version = self.cli("--version")
+        self.assertEqual((version.returncode, version.stdout), (0, "corvane-cli 0.81\n"))
+
+    def test_usage_errors_exit_2(self):
+        for args, complaint in [((), "no command given"), (("frobnicate",), "unknown command frobnicate"),
+                                (("check", "--nope", "x"), "unknown option --nope"),
+                                (("check", "--catalogue"), "option --catalogue needs a value"),
+                                (("check", "--lang", "pt_PT"), "unknown language pt_PT"),
+                                (("check", "extra"), "wrong number of arguments for check")]:
+            with self.subTest(args=args):
+                run = self.cli(*args)
+                self.assertEqual(run.returncode, 2, run.stderr)
+                self.assertIn(complaint, run.stderr)
+
+    def test_check_reads_the_demo_catalogue_beside_the_program(self):
+        run = self.cli("check")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        path, date = run.stdout.rstrip("\n").split("\t")
+        self.assertEqual(os.path.realpath(path), os.path.realpath(os.path.join(BIN, "Zorvath.zvtdata")))
+        self.assertGreaterEqual(date, "20120117")
+        self.assertEqual(len(date), 8)
+
+    def test_a_missing_catalogue_fails_like_the_program_and_creates_nothing(self):
+        missing = os.path.join(self.tmp, "none.zvtdata")
+        run = self.cli("check", "--catalogue", missing, "--lang", "it_IT")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("Si e' verificato un errore di accesso ai dati: unable to open database file[14]", run.stderr)
+        self.assertFalse(os.path.exists(missing))
+
+    def test_the_language_option_translates_the_messages(self):
+        run = self.cli("--lang=en_GB", "check", "--catalogue", "relative/none.zvtdata")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("An error occurred while accessing the data: unable to open database file[14]", run.stderr)
+
+    def test_an_old_structure_date_is_refused(self):
+        old = os.path.join(self.tmp, "old.zvtdata")
+        shutil.copy2(os.path.join(BIN, "Zorvath.zvtdata"), old)
+        with sqlite3.connect(old) as db:
+            db.execute("UPDATE DATI_SERVIZIO SET testo = '20111231' WHERE ID = 1")
+        run = self.cli("check", "--catalogue", old, "--lang", "it_IT")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("Impossibile proseguire, la struttura degli archivi non e' aggiornata.", run.stderr)
+
+
+if __name__ == "__main__":
+    BIN = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
