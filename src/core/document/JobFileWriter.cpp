@@ -1,7 +1,6 @@
 #include "document/JobFileWriter.h"
 
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
+#include <cstdio>
 
 #include "app/Constants.h"
 #include "catalogue/Formatting.h"
@@ -9,90 +8,190 @@
 
 namespace {
 
-wxXmlNode* AddContainer(wxXmlNode* parent, const wxString& name)
+// Characters XML 1.0 cannot carry at all; a file holding them could not be read back.
+bool IsXmlChar(wchar_t c)
 {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, name);
-    parent->AddChild(node);
-    return node;
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Always a text child, so an empty text is written as <a></a>.
-void AddText(wxXmlNode* parent, const wxString& name, const wxString& text)
+void AppendUtf8(std::string& out, wchar_t c)
 {
-    wxXmlNode* node = AddContainer(parent, name);
-    node->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), text));
+    const auto u = static_cast<unsigned long>(c);
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (u >> 18));
+        out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
 }
 
-void AddInt(wxXmlNode* parent, const wxString& name, int value) { AddText(parent, name, FormatInt(value)); }
+// Writes the job document directly, byte for byte as the toolkit's XML
+// writer lays it out with two spaces of indentation (same escaping: &, <,
+// > and carriage return), but in one pass without building a tree.
+class XmlText {
+public:
+    explicit XmlText(std::string& out) : m_out(out)
+    {
+        m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    }
 
-void AddBool(wxXmlNode* parent, const wxString& name, bool value) { AddText(parent, name, value ? "1" : "0"); }
+    void Open(const char* name)
+    {
+        Indent();
+        m_out += '<';
+        m_out += name;
+        m_out += ">\n";
+        ++m_depth;
+    }
 
-void AddArticle(wxXmlNode* parent, const CArticolo& a, std::size_t index)
+    void Open(const char* prefix, std::size_t index)
+    {
+        Indent();
+        m_out += '<';
+        m_out += prefix;
+        m_out += FormatInt(static_cast<int>(index)).ToStdString();
+        m_out += ">\n";
+        ++m_depth;
+    }
+
+    void Close(const char* name)
+    {
+        --m_depth;
+        Indent();
+        m_out += "</";
+        m_out += name;
+        m_out += ">\n";
+    }
+
+    void Close(const char* prefix, std::size_t index)
+    {
+        --m_depth;
+        Indent();
+        m_out += "</";
+        m_out += prefix;
+        m_out += FormatInt(static_cast<int>(index)).ToStdString();
+        m_out += ">\n";
+    }
+
+    void Text(const char* name, const wxString& text)
+    {
+        Indent();
+        m_out += '<';
+        m_out += name;
+        m_out += '>';
+        for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+            const wchar_t c = *it;
+            switch (c) {
+            case L'&': m_out += "&amp;"; break;
+            case L'<': m_out += "&lt;"; break;
+            case L'>': m_out += "&gt;"; break;
+            case L'\r': m_out += "&#xD;"; break;
+            default:
+                if (IsXmlChar(c))
+                    AppendUtf8(m_out, c);
+            }
+        }
+        m_out += "</";
+        m_out += name;
+        m_out += ">\n";
+    }
+
+    void Int(const char* name, int value)
+    {
+        Indent();
+        char buffer[96];
+        const int n = std::snprintf(buffer, sizeof buffer, "<%s>%d</%s>\n", name, value, name);
+        m_out.append(buffer, static_cast<std::size_t>(n));
+    }
+
+    void Bool(const char* name, bool value) { Int(name, value ? 1 : 0); }
+
+private:
+    void Indent() { m_out.append(2 * m_depth, ' '); }
+
+    std::string& m_out;
+    std::size_t m_depth = 0;
+};
+
+void WriteArticle(XmlText& xml, const CArticolo& a, std::size_t index)
 {
-    wxXmlNode* node = AddContainer(parent, "Articolo" + FormatInt(static_cast<int>(index)));
-    AddText(node, "Codice", a.Codice);
-    AddText(node, "DescrLunga", a.DescrLunga);
-    AddText(node, "DescrCorta", a.DescrCorta);
-    AddInt(node, "NPezzi", a.NPezzi);
-    AddText(node, "Finitura", a.Finitura);
-    AddInt(node, "Quantita", a.Quantita);
+    xml.Open("Articolo", index);
+    xml.Text("Codice", a.Codice);
+    xml.Text("DescrLunga", a.DescrLunga);
+    xml.Text("DescrCorta", a.DescrCorta);
+    xml.Int("NPezzi", a.NPezzi);
+    xml.Text("Finitura", a.Finitura);
+    xml.Int("Quantita", a.Quantita);
+    xml.Close("Articolo", index);
 }
 
-void AddWindow(wxXmlNode* parent, const CSerramento& s, std::size_t index)
+void WriteWindow(XmlText& xml, const CSerramento& s, std::size_t index)
 {
-    wxXmlNode* node = AddContainer(parent, "Serramento" + FormatInt(static_cast<int>(index)));
-    AddText(node, "Nome", s.Nome);
-    AddInt(node, "Quantita", s.Quantita);
-    AddInt(node, "LarghezzaAnta", s.LarghezzaAnta);
-    AddInt(node, "AltezzaAnta", s.AltezzaAnta);
-    AddInt(node, "SpessoreVetro", s.SpessoreVetro);
-    AddInt(node, "Tipologia", s.Tipologia);
-    AddInt(node, "LarghezzaAntaAffiancata", s.LarghezzaAntaAffiancata);
-    AddInt(node, "Manovra", s.Manovra);
-    AddInt(node, "Fulcro", s.Fulcro);
-    AddInt(node, "Apertura", s.Apertura);
-    AddInt(node, "Confezionamento", s.Confezionamento);
-    AddInt(node, "TipoCerniera", s.TipoCerniera);
-    AddInt(node, "FinituraCernieraID", s.FinituraCernieraID);
-    AddInt(node, "TipoComando", s.TipoComando);
-    AddInt(node, "CodiceComandoID", s.CodiceComandoID);
-    AddInt(node, "FinituraComandoID", s.FinituraComandoID);
-    AddBool(node, "Kit6PuntiChiusura", s.Kit6PuntiChiusura);
-    AddBool(node, "Kit8PuntiChiusura", s.Kit8PuntiChiusura);
-    AddBool(node, "AltCremMartInf350", s.AltCremMartInf350);
-    AddBool(node, "AltCremonese300", s.AltCremonese300);
-    AddInt(node, "NRostriAntiEffrazione", s.NRostriAntiEffrazione);
-    AddInt(node, "ChiusuraAntaAffiancata", s.ChiusuraAntaAffiancata);
-    AddInt(node, "FerrogliereID", s.FerrogliereID);
-    AddInt(node, "PalettoID", s.PalettoID);
-
-    wxXmlNode* articles = AddContainer(node, "Articoli");
-    AddInt(articles, "Numero", static_cast<int>(s.Articoli.size()));
+    xml.Open("Serramento", index);
+    xml.Text("Nome", s.Nome);
+    xml.Int("Quantita", s.Quantita);
+    xml.Int("LarghezzaAnta", s.LarghezzaAnta);
+    xml.Int("AltezzaAnta", s.AltezzaAnta);
+    xml.Int("SpessoreVetro", s.SpessoreVetro);
+    xml.Int("Tipologia", s.Tipologia);
+    xml.Int("LarghezzaAntaAffiancata", s.LarghezzaAntaAffiancata);
+    xml.Int("Manovra", s.Manovra);
+    xml.Int("Fulcro", s.Fulcro);
+    xml.Int("Apertura", s.Apertura);
+    xml.Int("Confezionamento", s.Confezionamento);
+    xml.Int("TipoCerniera", s.TipoCerniera);
+    xml.Int("FinituraCernieraID", s.FinituraCernieraID);
+    xml.Int("TipoComando", s.TipoComando);
+    xml.Int("CodiceComandoID", s.CodiceComandoID);
+    xml.Int("FinituraComandoID", s.FinituraComandoID);
+    xml.Bool("Kit6PuntiChiusura", s.Kit6PuntiChiusura);
+    xml.Bool("Kit8PuntiChiusura", s.Kit8PuntiChiusura);
+    xml.Bool("AltCremMartInf350", s.AltCremMartInf350);
+    xml.Bool("AltCremonese300", s.AltCremonese300);
+    xml.Int("NRostriAntiEffrazione", s.NRostriAntiEffrazione);
+    xml.Int("ChiusuraAntaAffiancata", s.ChiusuraAntaAffiancata);
+    xml.Int("FerrogliereID", s.FerrogliereID);
+    xml.Int("PalettoID", s.PalettoID);
+    xml.Open("Articoli");
+    xml.Int("Numero", static_cast<int>(s.Articoli.size()));
     for (std::size_t i = 0; i < s.Articoli.size(); ++i)
-        AddArticle(articles, s.Articoli[i], i);
+        WriteArticle(xml, s.Articoli[i], i);
+    xml.Close("Articoli");
+    xml.Close("Serramento", index);
 }
 
 }  // namespace
 
 std::string JobFileBytes(const CCommessa& job)
 {
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "kvx_root");
-    wxXmlDocument doc;
-    doc.SetRoot(root);
-    AddText(root, "Versione", PROGRAM_VERSION);
-    AddText(root, "Cliente", job.Cliente);
-    AddText(root, "Descrizione", job.Descrizione);
-    AddInt(root, "Estrusore", job.Estrusore);
-    AddInt(root, "Profilo", job.Profilo);
-    wxXmlNode* windows = AddContainer(root, "Serramenti");
-    AddInt(windows, "Numero", static_cast<int>(job.Serramenti.size()));
+    // Reserving about the final size spares copying a large document while it grows.
+    std::size_t articles = 0;
+    for (const CSerramento& s : job.Serramenti)
+        articles += s.Articoli.size();
+    std::string bytes;
+    bytes.reserve(1024 + 1024 * job.Serramenti.size() + 320 * articles);
+    XmlText xml(bytes);
+    xml.Open("kvx_root");
+    xml.Text("Versione", PROGRAM_VERSION);
+    xml.Text("Cliente", job.Cliente);
+    xml.Text("Descrizione", job.Descrizione);
+    xml.Int("Estrusore", job.Estrusore);
+    xml.Int("Profilo", job.Profilo);
+    xml.Open("Serramenti");
+    xml.Int("Numero", static_cast<int>(job.Serramenti.size()));
     for (std::size_t i = 0; i < job.Serramenti.size(); ++i)
-        AddWindow(windows, job.Serramenti[i], i);
-
-    wxMemoryOutputStream out;
-    doc.Save(out, 2);
-    const std::size_t size = out.GetLength();
-    std::string bytes(size, '\0');
-    out.CopyTo(bytes.data(), size);
+        WriteWindow(xml, job.Serramenti[i], i);
+    xml.Close("Serramenti");
+    xml.Close("kvx_root");
     return bytes;
 }
