@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
 
 #include "document/Commessa.h"
+#include "document/JobFileReader.h"
 #include "document/JobFileWriter.h"
 
 namespace {
@@ -118,4 +121,58 @@ TEST(JobFileWriter, WritesNumeroZeroForAnEmptyJobAndUtf8Raw)
     EXPECT_NE(bytes.find("  <Serramenti>\n    <Numero>0</Numero>\n  </Serramenti>\n</kvx_root>\n"),
               std::string::npos)
         << bytes;
+}
+
+namespace {
+
+// The toolkit's own XML writer, as the reference for the byte layout.
+std::string ToolkitWriterBytes(const wxString& cliente)
+{
+    wxXmlDocument doc;
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "kvx_root");
+    doc.SetRoot(root);
+    auto text = [](wxXmlNode* parent, const char* name, const wxString& value) {
+        auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+        parent->AddChild(node);
+        node->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), value));
+    };
+    text(root, "Versione", "0.81");
+    text(root, "Cliente", cliente);
+    text(root, "Descrizione", "");
+    text(root, "Estrusore", "-1");
+    text(root, "Profilo", "-1");
+    auto* windows = new wxXmlNode(wxXML_ELEMENT_NODE, "Serramenti");
+    root->AddChild(windows);
+    text(windows, "Numero", "0");
+    wxMemoryOutputStream out;
+    doc.Save(out, 2);
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+}  // namespace
+
+TEST(JobFileWriter, MatchesTheToolkitWriterOnAwkwardText)
+{
+    const wxString texts[] = {
+        "plain", "a & b < c > d", "line\nbreak", "carriage\r\nreturn", "tab\there", "  spaces  ",
+        wxString::FromUTF8("Окно façade 窓 \xF0\x9F\xAA\x9F"), "\"quotes\" 'apostrophes'", "]]> end of CDATA",
+    };
+    for (const wxString& text : texts) {
+        CCommessa job;
+        job.Cliente = text;
+        EXPECT_EQ(JobFileBytes(job), ToolkitWriterBytes(text)) << text;
+    }
+}
+
+TEST(JobFileWriter, CharactersXmlCannotHoldAreDroppedSoTheFileLoads)
+{
+    CCommessa job;
+    job.Cliente = wxString("Rossi") + wxUniChar(0x01) + wxUniChar(0x0B) + "& Figli" + wxUniChar(0xFFFE);
+    const std::string bytes = JobFileBytes(job);
+    EXPECT_NE(bytes.find("<Cliente>Rossi&amp; Figli</Cliente>"), std::string::npos) << bytes;
+    CCommessa back;
+    EXPECT_EQ(ParseJobFile(bytes.data(), bytes.size(), back), JobFileError::None);
+    EXPECT_EQ(back.Cliente, "Rossi& Figli");
 }
