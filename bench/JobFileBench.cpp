@@ -38,8 +38,8 @@ std::unique_ptr<CCommessa> MakeJob(int windows)
         w.TipoCerniera = 1 + i % 6;
         w.CodiceComandoID = 1117;
         for (int k = 0; k < 30; ++k)
-            w.Articoli.emplace_back(wxString::Format("7150.%d", k), "", "Kit anta ribalta base", 10,
-                                    k % 3 ? "RAL9010" : "", 1 + k % 3);
+            w.Articoli.emplace_back(
+                wxString::Format("7150.%d", k), "", "Kit anta ribalta base", 10, k % 3 ? "RAL9010" : "", 1 + k % 3);
         job->AddSerramento(w);
     }
     return job;
@@ -93,7 +93,7 @@ void BM_XmlLibraryLoad(benchmark::State& state)
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JobFileBytes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-bool ParseArguments(int argc, char** argv, const std::vector<std::string>& valueOptions, Arguments& out,
-                    std::string& error)
+bool ParseArguments(
+    int argc, char** argv, const std::vector<std::string>& valueOptions, Arguments& out, std::string& error)
 {
     bool onlyPositional = false;
     for (int i = 1; i < argc; ++i) {

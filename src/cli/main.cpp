@@ -16,32 +16,32 @@
 namespace {
 
 constexpr int EXIT_OK = 0;
-constexpr int EXIT_ERROR = 1;  // catalogue, input or output failure
+constexpr int EXIT_ERROR = 1; // catalogue, input or output failure
 constexpr int EXIT_USAGE = 2;
 
-const char* const USAGE =
-    "Usage: corvane-cli [OPTIONS] COMMAND [ARGS]\n"
-    "\n"
-    "Commands:\n"
-    "  check                 open the catalogue, check its structure and print its date\n"
-    "\n"
-    "Options:\n"
-    "  --catalogue FILE      catalogue database (default: Zorvath.zvtdata beside the program)\n"
-    "  --lang CODE           interface and catalogue language: it_IT fr_FR de_DE en_GB es_ES ru_RU\n"
-    "                        (default: the language the desktop program uses)\n"
-    "  --help                show this text\n"
-    "  --version             show the program version\n";
+const char* const USAGE
+    = "Usage: corvane-cli [OPTIONS] COMMAND [ARGS]\n"
+      "\n"
+      "Commands:\n"
+      "  check                 open the catalogue, check its structure and print its date\n"
+      "\n"
+      "Options:\n"
+      "  --catalogue FILE      catalogue database (default: Zorvath.zvtdata beside the program)\n"
+      "  --lang CODE           interface and catalogue language: it_IT fr_FR de_DE en_GB es_ES ru_RU\n"
+      "                        (default: the language the desktop program uses)\n"
+      "  --help                show this text\n"
+      "  --version             show the program version\n";
 
 struct Command {
     const char* name;
-    std::size_t positionalCount;  // words after the command name
+    std::size_t positionalCount; // words after the command name
     std::function<int(CliSession&, const Arguments&)> run;
 };
 
 int RunCheck(CliSession& session, const Arguments&)
 {
     std::printf("%s\t%s\n", static_cast<const char*>(session.CataloguePath().utf8_str()),
-                static_cast<const char*>(session.ArchiveVersion().utf8_str()));
+        static_cast<const char*>(session.ArchiveVersion().utf8_str()));
     return EXIT_OK;
 }
 
@@ -65,7 +65,7 @@ wxString OptionText(const Arguments& args, const char* name)
     return it == args.options.end() ? wxString() : wxString::FromUTF8(it->second);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -14,7 +14,7 @@ std::unique_ptr<wxFileConfig> ConfigAt(const wxString& path)
     return std::make_unique<wxFileConfig>("Corvane", "Zorvath", path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
 }
 
-}  // namespace
+} // namespace
 
 TEST(AppSettings, DefaultsOnAnEmptyStore)
 {
@@ -68,11 +68,11 @@ TEST(AppSettings, SaveWritesTheStoreLayoutAndLoadReadsItBack)
     }
     const std::string text = ReadFileBytes(file);
     for (const char* expected :
-         {"[Mainframe/Layout]\nx=10\ny=60\nw=800\nh=500\nMaximized=0\n", "[Settings]\nRagioneSociale=",
-          "[Settings/MRU]\nfile1=/jobs/b.zvt\nfile2=/jobs/a.zvt\nfile3=\n", "file9=\n",
-          "[Settings/DefaultSerramenti]\nManovra=1\nFulcro=1\nApertura=1\nConfezionamento=1\nTipoCerniera=5\n"
-          "FinituraCernieraID=3\nTipoComando=1\nCodiceComandoID=-100\nFinituraComandoID=9\nEstrusoreID=-1000\n"
-          "ProfiloID=42\n"})
+        {"[Mainframe/Layout]\nx=10\ny=60\nw=800\nh=500\nMaximized=0\n",
+            "[Settings]\nRagioneSociale=", "[Settings/MRU]\nfile1=/jobs/b.zvt\nfile2=/jobs/a.zvt\nfile3=\n", "file9=\n",
+            "[Settings/DefaultSerramenti]\nManovra=1\nFulcro=1\nApertura=1\nConfezionamento=1\nTipoCerniera=5\n"
+            "FinituraCernieraID=3\nTipoComando=1\nCodiceComandoID=-100\nFinituraComandoID=9\nEstrusoreID=-1000\n"
+            "ProfiloID=42\n"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
 
     CAppSettings back;
@@ -120,7 +120,7 @@ TEST(RecentFiles, MostRecentFirstAtMostNine)
     ASSERT_EQ(files.GetCount(), 9u);
     EXPECT_EQ(files.GetFile(0), "/j/11.zvt");
     EXPECT_EQ(files.GetFile(8), "/j/3.zvt");
-    files.AddFile("/j/5.zvt");  // already listed: moves to the top
+    files.AddFile("/j/5.zvt"); // already listed: moves to the top
     EXPECT_EQ(files.GetCount(), 9u);
     EXPECT_EQ(files.GetFile(0), "/j/5.zvt");
     EXPECT_EQ(files.GetFile(1), "/j/11.zvt");
@@ -136,10 +136,17 @@ TEST(Geometry, MustLieOnTheDisplay)
         int x, y, w, h;
         bool valid;
     } cases[] = {
-        {50, 50, 600, 400, true},   {0, 50, 100, 100, true},     {1080, 50, 100, 100, true},
-        {1081, 50, 100, 100, false}, {-1, 50, 100, 100, false},  {0, 49, 100, 100, false},
-        {0, 824, 100, 100, true},   {0, 825, 100, 100, false},   {0, 50, 99, 100, false},
-        {0, 50, 100, 99, false},    {-1, -1, -1, -1, false},
+        {50, 50, 600, 400, true},
+        {0, 50, 100, 100, true},
+        {1080, 50, 100, 100, true},
+        {1081, 50, 100, 100, false},
+        {-1, 50, 100, 100, false},
+        {0, 49, 100, 100, false},
+        {0, 824, 100, 100, true},
+        {0, 825, 100, 100, false},
+        {0, 50, 99, 100, false},
+        {0, 50, 100, 99, false},
+        {-1, -1, -1, -1, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GeometryIsValidOn(c.x, c.y, c.w, c.h, 1280, 1024), c.valid)

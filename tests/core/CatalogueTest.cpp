@@ -11,18 +11,18 @@
 namespace {
 
 const char* const DATA_ERROR = "error: Si e' verificato un errore di accesso ai dati: ";
-const char* const OUTDATED =
-    "error: Impossibile proseguire, la struttura degli archivi non e' aggiornata. Per risolvere il problema e' "
-    "possibile reinstallare il programma.\n";
+const char* const OUTDATED
+    = "error: Impossibile proseguire, la struttura degli archivi non e' aggiornata. Per risolvere il problema e' "
+      "possibile reinstallare il programma.\n";
 
-const char* const ARTICLES_SQL =
-    "CREATE TABLE T_ARTICLES (ID INTEGER PRIMARY KEY, CODE_COMPLETE TEXT, NUM_PIECES INTEGER);"
-    "CREATE TABLE T_ARTICLE_SHORT_DESCS (ARTICLE_ID INTEGER, LANGUAGE_ID INTEGER, DESCRIPTION TEXT);"
-    "INSERT INTO T_ARTICLES VALUES (1813, 'QX.1813', 10);"
-    "INSERT INTO T_ARTICLES VALUES (1814, NULL, NULL);"
-    "INSERT INTO T_ARTICLE_SHORT_DESCS VALUES (1813, 1, 'Rostro');"
-    "INSERT INTO T_ARTICLE_SHORT_DESCS VALUES (1813, 2, 'Gâche');"
-    "INSERT INTO T_ARTICLE_SHORT_DESCS VALUES (1814, 2, 'Sans code');";
+const char* const ARTICLES_SQL
+    = "CREATE TABLE T_ARTICLES (ID INTEGER PRIMARY KEY, CODE_COMPLETE TEXT, NUM_PIECES INTEGER);"
+      "CREATE TABLE T_ARTICLE_SHORT_DESCS (ARTICLE_ID INTEGER, LANGUAGE_ID INTEGER, DESCRIPTION TEXT);"
+      "INSERT INTO T_ARTICLES VALUES (1813, 'QX.1813', 10);"
+      "INSERT INTO T_ARTICLES VALUES (1814, NULL, NULL);"
+      "INSERT INTO T_ARTICLE_SHORT_DESCS VALUES (1813, 1, 'Rostro');"
+      "INSERT INTO T_ARTICLE_SHORT_DESCS VALUES (1813, 2, 'Gâche');"
+      "INSERT INTO T_ARTICLE_SHORT_DESCS VALUES (1814, 2, 'Sans code');";
 
 class CatalogueTest : public ::testing::Test {
 protected:
@@ -40,15 +40,15 @@ protected:
     Catalogue catalogue;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CatalogueTest, QueryReadsRowsWithDefaultsForNull)
 {
     MessageRecorder messages;
     wxArrayString seen;
     EXPECT_TRUE(catalogue.Query(ArticleLookupQuery(1813, 2), [&](wxSQLite3ResultSet& row) {
-        seen.push_back(row.GetString("CODE_COMPLETE", "") + "|" + row.GetString("DESCRIPTION", "") + "|" +
-                       wxString::Format("%d", row.GetInt("NUM_PIECES", 0)));
+        seen.push_back(row.GetString("CODE_COMPLETE", "") + "|" + row.GetString("DESCRIPTION", "") + "|"
+            + wxString::Format("%d", row.GetInt("NUM_PIECES", 0)));
     }));
     EXPECT_TRUE(catalogue.Query(ArticleLookupQuery(1814, 2), [&](wxSQLite3ResultSet& row) {
         seen.push_back(row.GetString("CODE_COMPLETE", "") + "|" + wxString::Format("%d", row.GetInt("NUM_PIECES", 0)));
@@ -65,8 +65,7 @@ TEST_F(CatalogueTest, ADatabaseErrorIsReportedOnceAndKeepsWhatWasRead)
     MessageRecorder messages;
     int rows = 0;
     EXPECT_FALSE(catalogue.Query("SELECT * FROM KVX_KIT_BASE", [&](wxSQLite3ResultSet&) { ++rows; }));
-    EXPECT_EQ(messages.Transcript(),
-              std::string(DATA_ERROR) + "SQL logic error[1]: no such table: KVX_KIT_BASE\n");
+    EXPECT_EQ(messages.Transcript(), std::string(DATA_ERROR) + "SQL logic error[1]: no such table: KVX_KIT_BASE\n");
 
     // A column the result does not have fails at the first row read.
     messages.Clear();
@@ -89,7 +88,7 @@ TEST(CatalogueCheck, StartUpChecks)
 {
     const struct {
         const char* name;
-        const char* sql;  // nullptr: no file at all; "garbage": not a database
+        const char* sql; // nullptr: no file at all; "garbage": not a database
         CatalogueCheckResult result;
         std::string transcript;
     } cases[] = {
@@ -98,11 +97,11 @@ TEST(CatalogueCheck, StartUpChecks)
         {"an older date", "20120116", CatalogueCheckResult::OutdatedStructure, OUTDATED},
         {"no row 1", "", CatalogueCheckResult::OutdatedStructure, OUTDATED},
         {"no DATI_SERVIZIO table", "notable", CatalogueCheckResult::DataError,
-         std::string(DATA_ERROR) + "SQL logic error[1]: no such table: DATI_SERVIZIO\n"},
+            std::string(DATA_ERROR) + "SQL logic error[1]: no such table: DATI_SERVIZIO\n"},
         {"missing file", nullptr, CatalogueCheckResult::DataError,
-         std::string(DATA_ERROR) + "unable to open database file[14]: unable to open database file\n"},
+            std::string(DATA_ERROR) + "unable to open database file[14]: unable to open database file\n"},
         {"not a database", "garbage", CatalogueCheckResult::DataError,
-         std::string(DATA_ERROR) + "file is not a database[26]: file is not a database\n"},
+            std::string(DATA_ERROR) + "file is not a database[26]: file is not a database\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

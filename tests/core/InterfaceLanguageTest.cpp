@@ -24,7 +24,7 @@ std::unique_ptr<wxFileConfig> ConfigAt(const wxString& path)
     return std::make_unique<wxFileConfig>("Corvane", "Zorvath", path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
 }
 
-}  // namespace
+} // namespace
 
 TEST(InterfaceLanguage, CatalogueLanguageAndFrenchFlag)
 {
@@ -33,9 +33,16 @@ TEST(InterfaceLanguage, CatalogueLanguageAndFrenchFlag)
         int catalogue;
         bool french;
     } cases[] = {
-        {"it_IT", 1, false}, {"fr_FR", 2, true},  {"de_DE", 3, false}, {"en_GB", 4, false},
-        {"es_ES", 5, false}, {"ru_RU", 6, false}, {"en_US", 4, false}, {"fr_CA", 4, true},
-        {"pt_PT", 4, false}, {"de_CH", 4, false},
+        {"it_IT", 1, false},
+        {"fr_FR", 2, true},
+        {"de_DE", 3, false},
+        {"en_GB", 4, false},
+        {"es_ES", 5, false},
+        {"ru_RU", 6, false},
+        {"en_US", 4, false},
+        {"fr_CA", 4, true},
+        {"pt_PT", 4, false},
+        {"de_CH", 4, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.canonical);
@@ -83,7 +90,7 @@ TEST(InterfaceLanguage, StoredChoiceRoundTrip)
 {
     TempDir dir;
     auto config = ConfigAt(dir.File("Corvane.conf"));
-    EXPECT_EQ(ReadStoredLanguage(*config), wxLANGUAGE_DEFAULT);  // nothing stored
+    EXPECT_EQ(ReadStoredLanguage(*config), wxLANGUAGE_DEFAULT); // nothing stored
 
     const char* stored[] = {"default", "en_GB", "fr_FR", "de_DE", "it_IT", "ru_RU", "es_ES"};
     for (int choice = 0; choice <= 6; ++choice) {
@@ -100,7 +107,7 @@ TEST(InterfaceLanguage, StoredChoiceRoundTrip)
 
     config->Write("/Settings/ui_language", "xx_NOPE");
     {
-        wxLogNull quiet;  // the unknown code is logged as an error
+        wxLogNull quiet; // the unknown code is logged as an error
         EXPECT_EQ(ReadStoredLanguage(*config), wxLANGUAGE_DEFAULT);
     }
 

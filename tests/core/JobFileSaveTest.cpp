@@ -24,7 +24,7 @@ std::size_t FilesIn(const wxString& dir)
     return wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
 }
 
-}  // namespace
+} // namespace
 
 TEST(JobFileSave, SetsPathAndClearsModified)
 {
@@ -38,7 +38,7 @@ TEST(JobFileSave, SetsPathAndClearsModified)
     EXPECT_EQ(job.FilePath, path);
     EXPECT_FALSE(job.Modificata);
     EXPECT_EQ(ReadFileBytes(path), JobFileBytes(job));
-    EXPECT_EQ(FilesIn(dir.Path()), 1u);  // no temporary file left behind
+    EXPECT_EQ(FilesIn(dir.Path()), 1u); // no temporary file left behind
     EXPECT_EQ(messages.Transcript(), "");
 }
 
@@ -46,7 +46,7 @@ TEST(JobFileSave, ReplacesAnExistingFileKeepingItsPermissions)
 {
     TempDir dir;
     const wxString path = dir.File("a.zvt");
-    WriteFileBytes(path, std::string(100000, 'x'));  // longer than the new content
+    WriteFileBytes(path, std::string(100000, 'x')); // longer than the new content
     chmod(path.fn_str(), 0640);
     CCommessa job;
     ASSERT_TRUE(job.Save(path));
@@ -59,7 +59,7 @@ TEST(JobFileSave, ReplacesAnExistingFileKeepingItsPermissions)
 TEST(JobFileSave, AFailureAtAnyStepLeavesTheOldFileAndTheJobAsTheyWere)
 {
     const AtomicWriteStep steps[] = {AtomicWriteStep::Create, AtomicWriteStep::Write, AtomicWriteStep::Sync,
-                                     AtomicWriteStep::Close, AtomicWriteStep::Rename};
+        AtomicWriteStep::Close, AtomicWriteStep::Rename};
     for (AtomicWriteStep step : steps) {
         SCOPED_TRACE(static_cast<int>(step));
         TempDir dir;
@@ -68,7 +68,7 @@ TEST(JobFileSave, AFailureAtAnyStepLeavesTheOldFileAndTheJobAsTheyWere)
         WriteFileBytes(path, original);
 
         CCommessa job;
-        job.Cliente = std::string(5000, 'n');  // big enough that half a write is visible
+        job.Cliente = std::string(5000, 'n'); // big enough that half a write is visible
         job.FilePath = "/earlier/place.zvt";
         job.Modificata = true;
         MessageRecorder messages;

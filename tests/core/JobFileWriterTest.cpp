@@ -40,7 +40,7 @@ CSerramento SampleWindow()
     return w;
 }
 
-}  // namespace
+} // namespace
 
 TEST(JobFileWriter, WritesTheExactLayout)
 {
@@ -51,63 +51,62 @@ TEST(JobFileWriter, WritesTheExactLayout)
     job.Profilo = 12;
     job.AddSerramento(SampleWindow());
 
-    const std::string expected =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<kvx_root>\n"
-        "  <Versione>0.81</Versione>\n"
-        "  <Cliente>Rossi &amp; Figli &lt;srl&gt;</Cliente>\n"
-        "  <Descrizione></Descrizione>\n"
-        "  <Estrusore>-1000</Estrusore>\n"
-        "  <Profilo>12</Profilo>\n"
-        "  <Serramenti>\n"
-        "    <Numero>1</Numero>\n"
-        "    <Serramento0>\n"
-        "      <Nome>Cucina</Nome>\n"
-        "      <Quantita>2</Quantita>\n"
-        "      <LarghezzaAnta>800</LarghezzaAnta>\n"
-        "      <AltezzaAnta>1400</AltezzaAnta>\n"
-        "      <SpessoreVetro>24</SpessoreVetro>\n"
-        "      <Tipologia>1</Tipologia>\n"
-        "      <LarghezzaAntaAffiancata>700</LarghezzaAntaAffiancata>\n"
-        "      <Manovra>1</Manovra>\n"
-        "      <Fulcro>0</Fulcro>\n"
-        "      <Apertura>1</Apertura>\n"
-        "      <Confezionamento>1</Confezionamento>\n"
-        "      <TipoCerniera>4</TipoCerniera>\n"
-        "      <FinituraCernieraID>7</FinituraCernieraID>\n"
-        "      <TipoComando>1</TipoComando>\n"
-        "      <CodiceComandoID>-100</CodiceComandoID>\n"
-        "      <FinituraComandoID>-1</FinituraComandoID>\n"
-        "      <Kit6PuntiChiusura>1</Kit6PuntiChiusura>\n"
-        "      <Kit8PuntiChiusura>0</Kit8PuntiChiusura>\n"
-        "      <AltCremMartInf350>1</AltCremMartInf350>\n"
-        "      <AltCremonese300>0</AltCremonese300>\n"
-        "      <NRostriAntiEffrazione>3</NRostriAntiEffrazione>\n"
-        "      <ChiusuraAntaAffiancata>1</ChiusuraAntaAffiancata>\n"
-        "      <FerrogliereID>359</FerrogliereID>\n"
-        "      <PalettoID>1761</PalettoID>\n"
-        "      <Articoli>\n"
-        "        <Numero>2</Numero>\n"
-        "        <Articolo0>\n"
-        "          <Codice>7150.L</Codice>\n"
-        "          <DescrLunga></DescrLunga>\n"
-        "          <DescrCorta>Kit base</DescrCorta>\n"
-        "          <NPezzi>5</NPezzi>\n"
-        "          <Finitura></Finitura>\n"
-        "          <Quantita>1</Quantita>\n"
-        "        </Articolo0>\n"
-        "        <Articolo1>\n"
-        "          <Codice></Codice>\n"
-        "          <DescrLunga></DescrLunga>\n"
-        "          <DescrCorta>ANTA RIBALTA</DescrCorta>\n"
-        "          <NPezzi>0</NPezzi>\n"
-        "          <Finitura>F9</Finitura>\n"
-        "          <Quantita>0</Quantita>\n"
-        "        </Articolo1>\n"
-        "      </Articoli>\n"
-        "    </Serramento0>\n"
-        "  </Serramenti>\n"
-        "</kvx_root>\n";
+    const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<kvx_root>\n"
+                                 "  <Versione>0.81</Versione>\n"
+                                 "  <Cliente>Rossi &amp; Figli &lt;srl&gt;</Cliente>\n"
+                                 "  <Descrizione></Descrizione>\n"
+                                 "  <Estrusore>-1000</Estrusore>\n"
+                                 "  <Profilo>12</Profilo>\n"
+                                 "  <Serramenti>\n"
+                                 "    <Numero>1</Numero>\n"
+                                 "    <Serramento0>\n"
+                                 "      <Nome>Cucina</Nome>\n"
+                                 "      <Quantita>2</Quantita>\n"
+                                 "      <LarghezzaAnta>800</LarghezzaAnta>\n"
+                                 "      <AltezzaAnta>1400</AltezzaAnta>\n"
+                                 "      <SpessoreVetro>24</SpessoreVetro>\n"
+                                 "      <Tipologia>1</Tipologia>\n"
+                                 "      <LarghezzaAntaAffiancata>700</LarghezzaAntaAffiancata>\n"
+                                 "      <Manovra>1</Manovra>\n"
+                                 "      <Fulcro>0</Fulcro>\n"
+                                 "      <Apertura>1</Apertura>\n"
+                                 "      <Confezionamento>1</Confezionamento>\n"
+                                 "      <TipoCerniera>4</TipoCerniera>\n"
+                                 "      <FinituraCernieraID>7</FinituraCernieraID>\n"
+                                 "      <TipoComando>1</TipoComando>\n"
+                                 "      <CodiceComandoID>-100</CodiceComandoID>\n"
+                                 "      <FinituraComandoID>-1</FinituraComandoID>\n"
+                                 "      <Kit6PuntiChiusura>1</Kit6PuntiChiusura>\n"
+                                 "      <Kit8PuntiChiusura>0</Kit8PuntiChiusura>\n"
+                                 "      <AltCremMartInf350>1</AltCremMartInf350>\n"
+                                 "      <AltCremonese300>0</AltCremonese300>\n"
+                                 "      <NRostriAntiEffrazione>3</NRostriAntiEffrazione>\n"
+                                 "      <ChiusuraAntaAffiancata>1</ChiusuraAntaAffiancata>\n"
+                                 "      <FerrogliereID>359</FerrogliereID>\n"
+                                 "      <PalettoID>1761</PalettoID>\n"
+                                 "      <Articoli>\n"
+                                 "        <Numero>2</Numero>\n"
+                                 "        <Articolo0>\n"
+                                 "          <Codice>7150.L</Codice>\n"
+                                 "          <DescrLunga></DescrLunga>\n"
+                                 "          <DescrCorta>Kit base</DescrCorta>\n"
+                                 "          <NPezzi>5</NPezzi>\n"
+                                 "          <Finitura></Finitura>\n"
+                                 "          <Quantita>1</Quantita>\n"
+                                 "        </Articolo0>\n"
+                                 "        <Articolo1>\n"
+                                 "          <Codice></Codice>\n"
+                                 "          <DescrLunga></DescrLunga>\n"
+                                 "          <DescrCorta>ANTA RIBALTA</DescrCorta>\n"
+                                 "          <NPezzi>0</NPezzi>\n"
+                                 "          <Finitura>F9</Finitura>\n"
+                                 "          <Quantita>0</Quantita>\n"
+                                 "        </Articolo1>\n"
+                                 "      </Articoli>\n"
+                                 "    </Serramento0>\n"
+                                 "  </Serramenti>\n"
+                                 "</kvx_root>\n";
     EXPECT_EQ(JobFileBytes(job), expected);
 }
 
@@ -118,8 +117,7 @@ TEST(JobFileWriter, WritesNumeroZeroForAnEmptyJobAndUtf8Raw)
     const std::string bytes = JobFileBytes(job);
     EXPECT_NE(bytes.find("  <Cliente>Окно \"Ü\" 'x'</Cliente>\n"), std::string::npos) << bytes;
     EXPECT_NE(bytes.find("  <Estrusore>-1</Estrusore>\n  <Profilo>-1</Profilo>\n"), std::string::npos);
-    EXPECT_NE(bytes.find("  <Serramenti>\n    <Numero>0</Numero>\n  </Serramenti>\n</kvx_root>\n"),
-              std::string::npos)
+    EXPECT_NE(bytes.find("  <Serramenti>\n    <Numero>0</Numero>\n  </Serramenti>\n</kvx_root>\n"), std::string::npos)
         << bytes;
 }
 
@@ -151,13 +149,20 @@ std::string ToolkitWriterBytes(const wxString& cliente)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 TEST(JobFileWriter, MatchesTheToolkitWriterOnAwkwardText)
 {
     const wxString texts[] = {
-        "plain", "a & b < c > d", "line\nbreak", "carriage\r\nreturn", "tab\there", "  spaces  ",
-        wxString::FromUTF8("Окно façade 窓 \xF0\x9F\xAA\x9F"), "\"quotes\" 'apostrophes'", "]]> end of CDATA",
+        "plain",
+        "a & b < c > d",
+        "line\nbreak",
+        "carriage\r\nreturn",
+        "tab\there",
+        "  spaces  ",
+        wxString::FromUTF8("Окно façade 窓 \xF0\x9F\xAA\x9F"),
+        "\"quotes\" 'apostrophes'",
+        "]]> end of CDATA",
     };
     for (const wxString& text : texts) {
         CCommessa job;

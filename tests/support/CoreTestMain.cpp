@@ -19,9 +19,9 @@ int main(int argc, char** argv)
         return 2;
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                          const wxString& msg) {
-        ADD_FAILURE() << "toolkit assert " << file << ":" << line << " " << func << " " << cond << " " << msg;
-    });
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            ADD_FAILURE() << "toolkit assert " << file << ":" << line << " " << func << " " << cond << " " << msg;
+        });
     return RUN_ALL_TESTS();
 }

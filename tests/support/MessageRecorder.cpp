@@ -1,6 +1,6 @@
 #include "MessageRecorder.h"
 
-MessageRecorder::MessageRecorder() : m_previous(SetMessageSink(this)) {}
+MessageRecorder::MessageRecorder() : m_previous(SetMessageSink(this)) { }
 
 MessageRecorder::~MessageRecorder() { SetMessageSink(m_previous); }
 

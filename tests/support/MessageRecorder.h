@@ -13,7 +13,7 @@
 class MessageRecorder : public MessageSink {
 public:
     struct Message {
-        std::string kind;  // "error", "info" or "question"
+        std::string kind; // "error", "info" or "question"
         wxString text;
     };
 

@@ -34,13 +34,13 @@ protected:
         choose->SetSelection(m_choice);
         return wxID_OK;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog*) override { }
 
 private:
     int m_choice;
 };
 
-}  // namespace
+} // namespace
 
 TEST(LanguageDialog, StoresTheChoiceAndAsksForARestart)
 {

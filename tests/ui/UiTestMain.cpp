@@ -21,14 +21,14 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
     UseUtf8CharacterSet();
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();  // test discovery needs no display
+        return RUN_ALL_TESTS(); // test discovery needs no display
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv)) {
         std::fputs("cannot open the display (run under xvfb-run)\n", stderr);
@@ -38,11 +38,11 @@ int main(int argc, char** argv)
         wxEntryCleanup();
         return 3;
     }
-    delete wxLog::SetActiveTarget(new wxLogStderr);  // no log popups
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                          const wxString& msg) {
-        ADD_FAILURE() << "toolkit assert " << file << ":" << line << " " << func << " " << cond << " " << msg;
-    });
+    delete wxLog::SetActiveTarget(new wxLogStderr); // no log popups
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            ADD_FAILURE() << "toolkit assert " << file << ":" << line << " " << func << " " << cond << " " << msg;
+        });
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -13,14 +13,13 @@ class ScopedStore {
 public:
     explicit ScopedStore(const wxString& path)
     {
-        delete wxConfigBase::Set(
-            new wxFileConfig("Corvane", "Zorvath", path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+        delete wxConfigBase::Set(new wxFileConfig("Corvane", "Zorvath", path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
     }
     ~ScopedStore() { delete wxConfigBase::Set(nullptr); }
     wxConfigBase& Store() { return *wxConfigBase::Get(false); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(WindowLayout, SavesUnderTheDialogIdAndRestoresAValidPlace)
 {
@@ -50,10 +49,10 @@ TEST(WindowLayout, AStoredPlaceOffTheScreenOrMissingLeavesTheDialogAlone)
     const struct {
         long x, y, w, h;
     } cases[] = {
-        {display.GetWidth() - 199, 100, 300, 200},  // partly off the right edge
-        {100, 10, 300, 200},                        // above the top band
-        {100, 100, 50, 200},                        // too narrow
-        {-1, 100, 300, 200},                        // never stored
+        {display.GetWidth() - 199, 100, 300, 200}, // partly off the right edge
+        {100, 10, 300, 200},                       // above the top band
+        {100, 100, 50, 200},                       // too narrow
+        {-1, 100, 300, 200},                       // never stored
     };
     for (const auto& c : cases) {
         store.Store().SetPath("/WindowsLayout/10026");

@@ -10,7 +10,7 @@ class Catalogue;
 struct AppContext {
     Catalogue* catalogue = nullptr;
     CAppSettings* settings = nullptr;
-    CCommessa* commessa = nullptr;  // the current job
+    CCommessa* commessa = nullptr; // the current job
     bool frenchInterface = false;
 };
 

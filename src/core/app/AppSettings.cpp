@@ -13,7 +13,7 @@ int ReadInt(const wxConfigBase& config, const char* key, int fallback)
     return static_cast<int>(value);
 }
 
-}  // namespace
+} // namespace
 
 void CAppSettings::LoadSettings(wxConfigBase& config)
 {

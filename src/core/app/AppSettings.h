@@ -15,7 +15,7 @@ public:
     // Catalogue language code from the interface language (a toolkit language id).
     void SetLanguageFromLocale(int language);
 
-    int LanguageID = 4;  // never stored
+    int LanguageID = 4; // never stored
     wxString RagioneSociale;
     RecentFiles m_fileHistory;
 

@@ -9,8 +9,12 @@
 namespace {
 
 const KnownLanguage g_known[KNOWN_LANGUAGE_COUNT] = {
-    {"en_GB", "English", 4}, {"fr_FR", "French", 2}, {"de_DE", "German", 3},
-    {"it_IT", "Italian", 1}, {"ru_RU", "Russian", 6}, {"es_ES", "Spanish", 5},
+    {"en_GB", "English", 4},
+    {"fr_FR", "French", 2},
+    {"de_DE", "German", 3},
+    {"it_IT", "Italian", 1},
+    {"ru_RU", "Russian", 6},
+    {"es_ES", "Spanish", 5},
 };
 
 const KnownLanguage* FindKnown(const wxString& canonicalName)
@@ -24,7 +28,7 @@ const KnownLanguage* FindKnown(const wxString& canonicalName)
 // "it_IT.UTF-8@euro" -> "it_IT"
 wxString LocaleNameOf(const wxString& value) { return value.BeforeFirst('.').BeforeFirst('@'); }
 
-}  // namespace
+} // namespace
 
 const KnownLanguage* KnownLanguages() { return g_known; }
 
@@ -118,7 +122,7 @@ void InterfaceLocale::Init(int language, const wxString& languagesDir)
     wxTranslations::Set(translations);
     if (!m_canonicalName.empty())
         translations->SetLanguage(m_canonicalName);
-    wxLogNull quiet;  // a language without catalogues simply stays untranslated
+    wxLogNull quiet; // a language without catalogues simply stays untranslated
     translations->AddStdCatalog();
     translations->AddCatalog("Corvane");
 }

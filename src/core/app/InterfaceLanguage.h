@@ -8,9 +8,9 @@ class wxConfigBase;
 // The six interface languages the program knows, in the order of the
 // language dialog, with the catalogue language code of each.
 struct KnownLanguage {
-    const char* canonicalName;  // as stored in "ui_language"
-    const char* englishName;    // the entry of the language dialog
-    int catalogueLanguage;      // LANGUAGE_ID of the catalogue descriptions
+    const char* canonicalName; // as stored in "ui_language"
+    const char* englishName;   // the entry of the language dialog
+    int catalogueLanguage;     // LANGUAGE_ID of the catalogue descriptions
 };
 const KnownLanguage* KnownLanguages();
 constexpr int KNOWN_LANGUAGE_COUNT = 6;

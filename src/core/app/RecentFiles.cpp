@@ -6,7 +6,7 @@ namespace {
 
 wxString SlotKey(std::size_t slot) { return wxString::Format("file%d", static_cast<int>(slot) + 1); }
 
-}  // namespace
+} // namespace
 
 void RecentFiles::AddFile(const wxString& path)
 {

@@ -11,7 +11,7 @@ class wxConfigBase;
 class RecentFiles {
 public:
     static constexpr int MAX_FILES = 9;
-    static constexpr int FIRST_MENU_ID = 5051;  // menu ids 5051 to 5059
+    static constexpr int FIRST_MENU_ID = 5051; // menu ids 5051 to 5059
 
     // Moves path to the front; the oldest entry drops off when full.
     void AddFile(const wxString& path);

@@ -7,8 +7,7 @@
 #include "catalogue/CatalogueQueries.h"
 #include "catalogue/MessageBoxes.h"
 
-CatalogueCheckResult OpenAndCheckCatalogue(Catalogue& catalogue, const wxString& path,
-                                           wxString& archiveVersion)
+CatalogueCheckResult OpenAndCheckCatalogue(Catalogue& catalogue, const wxString& path, wxString& archiveVersion)
 {
     try {
         catalogue.OpenReadOnly(path);
@@ -23,9 +22,8 @@ CatalogueCheckResult OpenAndCheckCatalogue(Catalogue& catalogue, const wxString&
     }
     // The catalogue stores the date as YYYYMMDD, so text order is date order.
     if (archiveVersion.compare(REQUIRED_ARCHIVE_VERSION) < 0) {
-        ShowErrorBox(
-            _("Impossibile proseguire, la struttura degli archivi non e' aggiornata. Per risolvere il "
-              "problema e' possibile reinstallare il programma."));
+        ShowErrorBox(_("Impossibile proseguire, la struttura degli archivi non e' aggiornata. Per risolvere il "
+                       "problema e' possibile reinstallare il programma."));
         catalogue.Close();
         return CatalogueCheckResult::OutdatedStructure;
     }

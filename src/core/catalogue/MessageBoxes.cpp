@@ -14,11 +14,11 @@ MessageSink* g_sink = &g_stderrSink;
 void WriteToStderr(const char* kind, const wxString& text)
 {
     std::fprintf(stderr, "%s %s: %s\n", static_cast<const char*>(PRODUCT_TITLE.utf8_str()), kind,
-                 static_cast<const char*>(text.utf8_str()));
+        static_cast<const char*>(text.utf8_str()));
     std::fflush(stderr);
 }
 
-}  // namespace
+} // namespace
 
 MessageSink* SetMessageSink(MessageSink* sink)
 {

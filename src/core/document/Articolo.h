@@ -7,7 +7,7 @@ class CArticolo {
 public:
     CArticolo() = default;
     CArticolo(const wxString& codice, const wxString& descrLunga, const wxString& descrCorta, int nPezzi,
-              const wxString& finitura, int quantita)
+        const wxString& finitura, int quantita)
         : Codice(codice),
           DescrLunga(descrLunga),
           DescrCorta(descrCorta),
@@ -22,5 +22,5 @@ public:
     wxString DescrCorta;
     wxString Finitura;
     int NPezzi = 0;
-    int Quantita = 0;  // per window of this type
+    int Quantita = 0; // per window of this type
 };

@@ -77,7 +77,7 @@ void SyncDirectory(const std::string& target)
     }
 }
 
-}  // namespace
+} // namespace
 
 void FailAtomicWritesAtForTesting(AtomicWriteStep step) { g_failAt = step; }
 

@@ -28,14 +28,11 @@ bool ReadWholeFile(const wxString& path, std::string& bytes)
     return length == 0 || file.Read(bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
 }
 
-}  // namespace
+} // namespace
 
 void CCommessa::AddSerramento(const CSerramento& serramento) { Serramenti.push_back(serramento); }
 
-void CCommessa::ReplaceSerramento(std::size_t index, const CSerramento& serramento)
-{
-    Serramenti[index] = serramento;
-}
+void CCommessa::ReplaceSerramento(std::size_t index, const CSerramento& serramento) { Serramenti[index] = serramento; }
 
 void CCommessa::RemoveSerramento(std::size_t index)
 {
@@ -64,9 +61,8 @@ bool CCommessa::Load(const wxString& path)
     }
     std::string bytes;
     CCommessa loaded;
-    const JobFileError error = ReadWholeFile(path, bytes)
-                                   ? ParseJobFile(bytes.data(), bytes.size(), loaded)
-                                   : JobFileError::NotXml;
+    const JobFileError error
+        = ReadWholeFile(path, bytes) ? ParseJobFile(bytes.data(), bytes.size(), loaded) : JobFileError::NotXml;
     if (error == JobFileError::NotXml) {
         ShowErrorBox(_("Impossibile caricare il file di dati."));
         return false;

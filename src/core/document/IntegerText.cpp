@@ -5,12 +5,9 @@
 
 namespace {
 
-bool IsCSpace(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsCSpace(wxUniChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-}  // namespace
+} // namespace
 
 int ParseCInt(const wxString& text)
 {
@@ -28,7 +25,7 @@ int ParseCInt(const wxString& text)
     for (; it != end && *it >= '0' && *it <= '9'; ++it) {
         value = value * 10 + (static_cast<int>(*it) - '0');
         if (value > limit)
-            value = limit;  // saturates; later digits cannot bring it back
+            value = limit; // saturates; later digits cannot bring it back
     }
     return static_cast<int>(negative ? -value : value);
 }

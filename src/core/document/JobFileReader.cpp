@@ -32,8 +32,7 @@ const wxXmlNode* FirstChildNamed(const wxXmlNode* parent, const wxString& name)
 // Matches exactly prefix + index in plain decimal ("Serramento0", not
 // "Serramento00") with index below count, by reading the number instead of
 // comparing against every possible name.
-bool IndexedName(const wxString& name, const wchar_t* prefix, std::size_t prefixLength, long count,
-                 long& index)
+bool IndexedName(const wxString& name, const wchar_t* prefix, std::size_t prefixLength, long count, long& index)
 {
     const std::size_t length = name.length();
     if (length <= prefixLength || length > prefixLength + 10)
@@ -53,6 +52,20 @@ bool IndexedName(const wxString& name, const wchar_t* prefix, std::size_t prefix
             return false;
     }
     index = value;
+    return true;
+}
+
+// Calls read(child, index) for every child named prefix + index, index below count.
+template <typename ReadChild>
+bool ForEachIndexedChild(const wxXmlNode* parent, const wchar_t* prefix, long count, ReadChild read)
+{
+    const std::size_t prefixLength = std::wcslen(prefix);
+    for (const wxXmlNode* child = parent->GetChildren(); child; child = child->GetNext()) {
+        long index = 0;
+        if (child->GetType() == wxXML_ELEMENT_NODE && IndexedName(child->GetName(), prefix, prefixLength, count, index)
+            && !read(child, static_cast<std::size_t>(index)))
+            return false;
+    }
     return true;
 }
 
@@ -108,7 +121,7 @@ const FieldTable& WindowFields()
 
 void ReadArticle(const wxXmlNode* element, CArticolo& article)
 {
-    article.Quantita = 1;  // an article without a quantity counts once
+    article.Quantita = 1; // an article without a quantity counts once
     for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -139,14 +152,8 @@ public:
         if (!Reserve(count))
             return false;
         job.Serramenti.assign(static_cast<std::size_t>(count), CSerramento());
-        for (const wxXmlNode* child = windows->GetChildren(); child; child = child->GetNext()) {
-            long index = 0;
-            if (child->GetType() == wxXML_ELEMENT_NODE &&
-                IndexedName(child->GetName(), L"Serramento", 10, count, index) &&
-                !ReadWindow(child, job.Serramenti[static_cast<std::size_t>(index)]))
-                return false;
-        }
-        return true;
+        return ForEachIndexedChild(windows, L"Serramento", count,
+            [&](const wxXmlNode* child, std::size_t index) { return ReadWindow(child, job.Serramenti[index]); });
     }
 
 private:
@@ -186,19 +193,16 @@ private:
         if (!Reserve(count))
             return false;
         window.Articoli.assign(static_cast<std::size_t>(count), CArticolo());
-        for (const wxXmlNode* child = articles->GetChildren(); child; child = child->GetNext()) {
-            long index = 0;
-            if (child->GetType() == wxXML_ELEMENT_NODE &&
-                IndexedName(child->GetName(), L"Articolo", 8, count, index))
-                ReadArticle(child, window.Articoli[static_cast<std::size_t>(index)]);
-        }
-        return true;
+        return ForEachIndexedChild(articles, L"Articolo", count, [&](const wxXmlNode* child, std::size_t index) {
+            ReadArticle(child, window.Articoli[index]);
+            return true;
+        });
     }
 
     long m_records = 0;
 };
 
-}  // namespace
+} // namespace
 
 JobFileError ParseJobFile(const char* data, std::size_t size, CCommessa& job)
 {

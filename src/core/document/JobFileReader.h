@@ -6,8 +6,8 @@ class CCommessa;
 
 enum class JobFileError {
     None,
-    NotXml,      // not well-formed, unreadable, a DOCTYPE, or counts past the limit
-    WrongRoot,   // well-formed XML of another program
+    NotXml,    // not well-formed, unreadable, a DOCTYPE, or counts past the limit
+    WrongRoot, // well-formed XML of another program
 };
 
 // More windows and articles than this in one file are refused: the counts

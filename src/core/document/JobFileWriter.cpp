@@ -1,9 +1,9 @@
 #include "document/JobFileWriter.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/Constants.h"
-#include "catalogue/Formatting.h"
 #include "document/Commessa.h"
 
 namespace {
@@ -11,8 +11,8 @@ namespace {
 // Characters XML 1.0 cannot carry at all; a file holding them could not be read back.
 bool IsXmlChar(wchar_t c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 void AppendUtf8(std::string& out, wchar_t c)
@@ -40,12 +40,9 @@ void AppendUtf8(std::string& out, wchar_t c)
 // > and carriage return), but in one pass without building a tree.
 class XmlText {
 public:
-    explicit XmlText(std::string& out) : m_out(out)
-    {
-        m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    }
+    explicit XmlText(std::string& out) : m_out(out) { m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"; }
 
-    void Open(const char* name)
+    void Open(const std::string& name)
     {
         Indent();
         m_out += '<';
@@ -54,32 +51,12 @@ public:
         ++m_depth;
     }
 
-    void Open(const char* prefix, std::size_t index)
-    {
-        Indent();
-        m_out += '<';
-        m_out += prefix;
-        m_out += FormatInt(static_cast<int>(index)).ToStdString();
-        m_out += ">\n";
-        ++m_depth;
-    }
-
-    void Close(const char* name)
+    void Close(const std::string& name)
     {
         --m_depth;
         Indent();
         m_out += "</";
         m_out += name;
-        m_out += ">\n";
-    }
-
-    void Close(const char* prefix, std::size_t index)
-    {
-        --m_depth;
-        Indent();
-        m_out += "</";
-        m_out += prefix;
-        m_out += FormatInt(static_cast<int>(index)).ToStdString();
         m_out += ">\n";
     }
 
@@ -123,21 +100,26 @@ private:
     std::size_t m_depth = 0;
 };
 
+// "Serramento0", "Articolo12"
+std::string IndexedName(const char* prefix, std::size_t index) { return prefix + std::to_string(index); }
+
 void WriteArticle(XmlText& xml, const CArticolo& a, std::size_t index)
 {
-    xml.Open("Articolo", index);
+    const std::string element = IndexedName("Articolo", index);
+    xml.Open(element);
     xml.Text("Codice", a.Codice);
     xml.Text("DescrLunga", a.DescrLunga);
     xml.Text("DescrCorta", a.DescrCorta);
     xml.Int("NPezzi", a.NPezzi);
     xml.Text("Finitura", a.Finitura);
     xml.Int("Quantita", a.Quantita);
-    xml.Close("Articolo", index);
+    xml.Close(element);
 }
 
 void WriteWindow(XmlText& xml, const CSerramento& s, std::size_t index)
 {
-    xml.Open("Serramento", index);
+    const std::string element = IndexedName("Serramento", index);
+    xml.Open(element);
     xml.Text("Nome", s.Nome);
     xml.Int("Quantita", s.Quantita);
     xml.Int("LarghezzaAnta", s.LarghezzaAnta);
@@ -167,10 +149,10 @@ void WriteWindow(XmlText& xml, const CSerramento& s, std::size_t index)
     for (std::size_t i = 0; i < s.Articoli.size(); ++i)
         WriteArticle(xml, s.Articoli[i], i);
     xml.Close("Articoli");
-    xml.Close("Serramento", index);
+    xml.Close(element);
 }
 
-}  // namespace
+} // namespace
 
 std::string JobFileBytes(const CCommessa& job)
 {

@@ -16,15 +16,15 @@ public:
     int LarghezzaAnta = 0;
     int AltezzaAnta = 0;
     int SpessoreVetro = 0;
-    int Tipologia = 0;  // 0 single sash, 1 double sash
+    int Tipologia = 0; // 0 single sash, 1 double sash
     int LarghezzaAntaAffiancata = 0;
-    int Manovra = 0;          // 0 "Tradizionale", 1 "Logica"
-    int Fulcro = 0;           // 0 vertical, 1 horizontal
-    int Apertura = 0;         // 0 left, 1 right
-    int Confezionamento = 0;  // 0 standard pack, 1 industrial pack
-    int TipoCerniera = 0;     // 1..6, 0 none chosen
+    int Manovra = 0;         // 0 "Tradizionale", 1 "Logica"
+    int Fulcro = 0;          // 0 vertical, 1 horizontal
+    int Apertura = 0;        // 0 left, 1 right
+    int Confezionamento = 0; // 0 standard pack, 1 industrial pack
+    int TipoCerniera = 0;    // 1..6, 0 none chosen
     int FinituraCernieraID = -1;
-    int TipoComando = 0;  // 0 espagnolette, 1 lever handle
+    int TipoComando = 0; // 0 espagnolette, 1 lever handle
     int CodiceComandoID = -1;
     int FinituraComandoID = -1;
     bool AltCremMartInf350 = false;
@@ -32,7 +32,7 @@ public:
     bool Kit6PuntiChiusura = false;
     bool Kit8PuntiChiusura = false;
     int NRostriAntiEffrazione = 0;
-    int ChiusuraAntaAffiancata = 0;  // 0 two bolts, 1 bolt and nose
+    int ChiusuraAntaAffiancata = 0; // 0 two bolts, 1 bolt and nose
     int FerrogliereID = -1;
     int PalettoID = -1;
     std::vector<CArticolo> Articoli;

@@ -56,8 +56,8 @@ bool KalvexApp::OnInit()
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxGIFHandler);
 
-    auto* frame = new CMainFrame(nullptr, CMainFrame::ID_FRAME, _("Main frame"), wxDefaultPosition,
-                                 wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
+    auto* frame = new CMainFrame(
+        nullptr, CMainFrame::ID_FRAME, _("Main frame"), wxDefaultPosition, wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
     frame->Show(true);
 
     wxFileSystem::AddHandler(new wxInternetFSHandler);
@@ -72,7 +72,7 @@ int KalvexApp::OnExit()
     m_commessa.reset();
     CurrentApp().commessa = nullptr;
     CloseCatalogue();
-    delete wxConfigBase::Set(nullptr);  // flushes the store
+    delete wxConfigBase::Set(nullptr); // flushes the store
     SetMessageSink(nullptr);
     return wxApp::OnExit();
 }
@@ -117,8 +117,7 @@ void KalvexApp::SetUpLanguage(const wxString& programDir)
 void KalvexApp::ParseCommandLine(const wxString& startDir)
 {
     static const wxCmdLineEntryDesc description[] = {
-        {wxCMD_LINE_PARAM, nullptr, nullptr, "nome file progetto", wxCMD_LINE_VAL_STRING,
-         wxCMD_LINE_PARAM_OPTIONAL},
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "nome file progetto", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
     };
     wxLogNull quiet;

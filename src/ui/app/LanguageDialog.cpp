@@ -10,8 +10,8 @@
 void ChooseLanguage()
 {
     const wxArrayString choices = LanguageChoiceTexts();
-    wxSingleChoiceDialog dialog(nullptr, _("Select your prefered language"), _("Language selection"), choices,
-                                nullptr, wxCHOICEDLG_STYLE | wxCENTRE);
+    wxSingleChoiceDialog dialog(nullptr, _("Select your prefered language"), _("Language selection"), choices, nullptr,
+        wxCHOICEDLG_STYLE | wxCENTRE);
     dialog.SetSize(200, 150);
     dialog.Centre();
     if (dialog.ShowModal() != wxID_OK)

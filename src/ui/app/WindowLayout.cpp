@@ -10,7 +10,7 @@ namespace {
 
 wxString GroupOf(const wxWindow* window) { return wxString::Format("/WindowsLayout/%d", window->GetId()); }
 
-}  // namespace
+} // namespace
 
 bool GeometryIsValid(int x, int y, int w, int h)
 {

@@ -9,7 +9,7 @@ bool GeometryIsValid(int x, int y, int w, int h);
 // group "/WindowsLayout/<window id>".
 class CWindowLayout {
 public:
-    explicit CWindowLayout(wxWindow* window) : m_window(window) {}
+    explicit CWindowLayout(wxWindow* window) : m_window(window) { }
 
     void RestoreLayout();
     void SaveLayout();

@@ -10,8 +10,8 @@
 #include "app/KalvexApp.h"
 #include "app/WindowLayout.h"
 
-CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                       const wxSize& size, long style)
+CMainFrame::CMainFrame(
+    wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, title, pos, size, style, "frame");
     Centre(wxBOTH);

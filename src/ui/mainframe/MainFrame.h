@@ -7,8 +7,8 @@ class CMainFrame : public wxFrame {
 public:
     enum { ID_FRAME = 10000 };
 
-    CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-               long style);
+    CMainFrame(
+        wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style);
     ~CMainFrame() override;
 
     void StartNewJob();
