@@ -1,0 +1,226 @@
+#include "window/WindowEditor.h"
+
+#include <wx/intl.h>
+
+#include "app/AppContext.h"
+#include "app/AppSettings.h"
+#include "app/Constants.h"
+#include "catalogue/Formatting.h"
+#include "document/Commessa.h"
+#include "document/IntegerText.h"
+
+namespace {
+
+// A numeric field's buffer holds the value only when it is not 0, so a
+// value of 0 leaves the field as it was (empty in a new dialog).
+void PutIfNotZero(wxString& buffer, int value)
+{
+    if (value != 0)
+        buffer = FormatInt(value);
+}
+
+int BufferValue(const wxString& buffer) { return buffer.empty() ? 0 : ParseCInt(buffer); }
+
+}  // namespace
+
+WindowEditor::WindowEditor()
+{
+    m_radManovra.visible = false;
+    m_radPalettoNasello.visible = false;
+    m_chkAltInf350.label = _("Altezza cremonese inferiore a 350 mm");
+    m_chkAltCremonese300.label = _("Altezza cremonese 300 mm");
+    m_chkKit6.label = _("Kit 6 punti di chiusura");
+    m_chkKit8.label = _("Kit 8 punti di chiusura");
+    m_chkAltCremonese300.visible = FrenchInterface();
+    // The bolt choice is needed only where nothing preselects the bolt: in a
+    // job without extruder.
+    m_choPaletto.visible = JobEstrusore() == NO_EXTRUDER;
+    m_lblPaletto.visible = m_choPaletto.visible;
+}
+
+int WindowEditor::JobEstrusore() const
+{
+    const CCommessa* job = CurrentApp().commessa;
+    return job ? job->Estrusore : -1;
+}
+
+int WindowEditor::JobProfilo() const
+{
+    const CCommessa* job = CurrentApp().commessa;
+    return job ? job->Profilo : -1;
+}
+
+int WindowEditor::LanguageID() const
+{
+    const CAppSettings* settings = CurrentApp().settings;
+    return settings ? settings->LanguageID : 4;
+}
+
+bool WindowEditor::FrenchInterface() const { return CurrentApp().frenchInterface; }
+
+// The toolkit's own transfer: name, numeric buffers and checkbox values.
+bool WindowEditor::TransferDataFromWindow()
+{
+    m_serramento.Nome = m_txtNome.text;
+    m_bufQuantita = m_txtQuantita.text;
+    m_bufLarghezzaAntaAffiancata = m_txtLarghezzaAntaAffiancata.text;
+    m_bufLarghezzaAnta = m_txtLarghezzaAnta.text;
+    m_bufAltezzaAnta = m_txtAltezzaAnta.text;
+    m_bufSpessoreVetro = m_txtSpessoreVetro.text;
+    m_bufNRostri = m_txtNRostri.text;
+    m_serramento.AltCremMartInf350 = m_chkAltInf350.checked;
+    m_serramento.AltCremonese300 = m_chkAltCremonese300.checked;
+    m_serramento.Kit6PuntiChiusura = m_chkKit6.checked;
+    m_serramento.Kit8PuntiChiusura = m_chkKit8.checked;
+
+    CSerramento& s = m_serramento;
+    s.Quantita = BufferValue(m_bufQuantita);
+    s.LarghezzaAntaAffiancata = BufferValue(m_bufLarghezzaAntaAffiancata);
+    s.LarghezzaAnta = BufferValue(m_bufLarghezzaAnta);
+    s.AltezzaAnta = BufferValue(m_bufAltezzaAnta);
+    s.SpessoreVetro = BufferValue(m_bufSpessoreVetro);
+    s.NRostriAntiEffrazione = BufferValue(m_bufNRostri);
+
+    s.Tipologia = m_radTipologia.selection;
+    s.Manovra = m_radManovra.selection;
+    s.Fulcro = m_radFulcro.selection;
+    s.Apertura = m_radApertura.selection;
+    s.Confezionamento = m_radConfezionamento.selection;
+    s.TipoComando = m_radTipoComando.selection;
+    s.ChiusuraAntaAffiancata = m_radPalettoNasello.selection;
+
+    s.TipoCerniera = m_choTipoCerniera.HasSelection() ? m_choTipoCerniera.Selected()->code : 0;
+    s.FinituraCernieraID = m_choFinituraCerniera.HasSelection() ? m_choFinituraCerniera.Selected()->id : -1;
+    s.CodiceComandoID = m_choCodiceComando.HasSelection() ? m_choCodiceComando.Selected()->id : -1;
+    s.FinituraComandoID = m_choFinituraComando.HasSelection() ? m_choFinituraComando.Selected()->id : -1;
+    s.FerrogliereID = m_choFerrogliere.HasSelection() ? m_choFerrogliere.Selected()->id : -1;
+    s.PalettoID = m_choPaletto.HasSelection() ? m_choPaletto.Selected()->id : -1;
+    return true;
+}
+
+namespace {
+
+// Selects the first item carrying the identifier; no match leaves the selection.
+template <typename Client, typename Value>
+void SelectItemWith(ChoiceState<Client>& choice, int id, Value Client::*member)
+{
+    for (std::size_t i = 0; i < choice.items.size(); ++i) {
+        if (choice.items[i].client.*member == id) {
+            choice.Select(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+bool WindowEditor::TransferDataToWindow()
+{
+    m_filling = true;
+    const CSerramento& s = m_serramento;
+
+    PutIfNotZero(m_bufQuantita, s.Quantita);
+    PutIfNotZero(m_bufLarghezzaAnta, s.LarghezzaAnta);
+    PutIfNotZero(m_bufAltezzaAnta, s.AltezzaAnta);
+    PutIfNotZero(m_bufSpessoreVetro, s.SpessoreVetro);
+    PutIfNotZero(m_bufLarghezzaAntaAffiancata, s.LarghezzaAntaAffiancata);
+    PutIfNotZero(m_bufNRostri, s.NRostriAntiEffrazione);
+
+    m_radTipologia.selection = s.Tipologia;
+    m_radManovra.selection = s.Manovra;
+    m_radFulcro.selection = s.Fulcro;
+    m_radApertura.selection = s.Apertura;
+    m_radConfezionamento.selection = s.Confezionamento;
+    m_radTipoComando.selection = s.TipoComando;
+
+    FillHingeTypes();
+    if (s.TipoCerniera != 0)
+        SelectItemWith(m_choTipoCerniera, s.TipoCerniera, &ClientDataTipoCerniera::code);
+    FillHingeFinishes();
+    if (s.FinituraCernieraID > 0)
+        SelectItemWith(m_choFinituraCerniera, s.FinituraCernieraID, &ClientDataFiniture::id);
+    FillHandleCodes();
+    if (s.CodiceComandoID > 0 || s.CodiceComandoID == NO_HANDLE)
+        SelectItemWith(m_choCodiceComando, s.CodiceComandoID, &ClientDataCodiciComando::id);
+    FillHandleFinishes();
+    if (s.FinituraComandoID > 0)
+        SelectItemWith(m_choFinituraComando, s.FinituraComandoID, &ClientDataFiniture::id);
+    UpdateHeightCheckLabel();
+    m_radPalettoNasello.selection = s.ChiusuraAntaAffiancata;
+
+    FillKeepers(JobProfilo());
+    if (s.FerrogliereID > 0)
+        SelectItemWith(m_choFerrogliere, s.FerrogliereID, &ClientDataFerrogliere::id);
+    FillBolts();
+    int bolt = s.PalettoID;
+    if (bolt < 0 && JobEstrusore() != NO_EXTRUDER)
+        bolt = DefaultBoltForProfile(JobProfilo());
+    if (bolt > 0)
+        SelectItemWith(m_choPaletto, bolt, &ClientDataPaletti::id);
+
+    ShowArticles();
+    UpdatePicture();
+
+    // The toolkit's own transfer into the controls.
+    m_txtNome.ChangeValue(s.Nome);
+    m_txtQuantita.ChangeValue(m_bufQuantita);
+    m_txtLarghezzaAntaAffiancata.ChangeValue(m_bufLarghezzaAntaAffiancata);
+    m_txtLarghezzaAnta.ChangeValue(m_bufLarghezzaAnta);
+    m_txtAltezzaAnta.ChangeValue(m_bufAltezzaAnta);
+    m_txtSpessoreVetro.ChangeValue(m_bufSpessoreVetro);
+    m_txtNRostri.ChangeValue(m_bufNRostri);
+    m_chkAltInf350.checked = s.AltCremMartInf350;
+    m_chkAltCremonese300.checked = s.AltCremonese300;
+    m_chkKit6.checked = s.Kit6PuntiChiusura;
+    m_chkKit8.checked = s.Kit8PuntiChiusura;
+
+    m_filling = false;
+    return true;
+}
+
+void WindowEditor::ShowArticles()
+{
+    m_rows.clear();
+    for (const CArticolo& a : m_serramento.Articoli) {
+        ArticleRow row;
+        row.codice = a.Codice;
+        row.finitura = a.Finitura;
+        row.pezzi = FormatIntOrEmpty(a.Quantita);
+        row.descrizione = a.DescrCorta;
+        row.totale = FormatIntOrEmpty(a.Quantita * m_serramento.Quantita);
+        m_rows.push_back(row);
+    }
+}
+
+void WindowEditor::AddMessageRow(const wxString& text)
+{
+    ArticleRow row;
+    row.descrizione = text;
+    row.message = true;
+    m_rows.insert(m_rows.begin(), row);
+}
+
+void WindowEditor::UpdatePicture()
+{
+    const bool right = m_serramento.Apertura == 1;
+    const bool single = m_serramento.Tipologia == 0;
+    if (right)
+        m_picture = single ? WindowPicture::SingleRight : WindowPicture::DoubleRight;
+    else
+        m_picture = single ? WindowPicture::SingleLeft : WindowPicture::DoubleLeft;
+}
+
+bool WindowEditor::IsHingeTypeUnfeasible(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_choTipoCerniera.items.size())
+        return false;
+    return !m_choTipoCerniera.items[static_cast<std::size_t>(index)].client.feasible;
+}
+
+bool WindowEditor::NoHingeTypeFeasible() const
+{
+    for (const auto& item : m_choTipoCerniera.items)
+        if (item.client.feasible)
+            return false;
+    return true;
+}

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+#include "document/Serramento.h"
+#include "window/ClientData.h"
+#include "window/EditorControls.h"
+
+// Control identifiers of the window dialog.
+enum WindowDialogId {
+    ID_DATI_SERRAMENTO = 10006,
+    ID_TIPOLOGIA = 10007,
+    ID_NOME = 10008,
+    ID_QUANTITA = 10009,
+    ID_LARGHEZZA_AFFIANCATA = 10010,
+    ID_LARGHEZZA_ANTA = 10011,
+    ID_ALTEZZA_ANTA = 10012,
+    ID_SPESSORE_VETRO = 10013,
+    ID_MANOVRA = 10014,
+    ID_FULCRO = 10015,
+    ID_APERTURA = 10016,
+    ID_CONFEZIONAMENTO = 10017,
+    ID_ARTICOLI = 10018,
+    ID_TIPO_CERNIERA = 10021,
+    ID_FINITURA_CERNIERA = 10022,
+    ID_TIPO_COMANDO = 10023,
+    ID_CODICE_COMANDO = 10024,
+    ID_FINITURA_COMANDO = 10025,
+    ID_KIT6 = 10030,
+    ID_KIT8 = 10031,
+    ID_ROSTRI = 10032,
+    ID_PALETTO_NASELLO = 10039,
+    ID_FERROGLIERE = 10040,
+    ID_PALETTO = 10044,
+    ID_ALT_INF_350 = 10045,
+    ID_ALT_CREMONESE_300 = 10046,
+};
+
+// The picture matching the window type and opening side.
+enum class WindowPicture { SingleLeft, DoubleLeft, SingleRight, DoubleRight };
+
+// The window dialog without widgets: the controls' state, the working
+// record, every fill, rule, validation and the bill of materials. The form
+// state (fields, radios, choices, checkboxes, list rows) is kept apart from
+// the working record: transfers copy between them, and several rules read
+// one or the other on purpose.
+//
+// Reads from the application context: the current job's Estrusore and
+// Profilo, the catalogue, LanguageID and the French interface flag.
+class WindowEditor {
+public:
+    WindowEditor();
+
+    // --- controls (public: the dialog mirrors them, tests and the CLI drive them)
+    TextFieldState m_txtNome;
+    TextFieldState m_txtQuantita;
+    TextFieldState m_txtLarghezzaAntaAffiancata;
+    TextFieldState m_txtLarghezzaAnta;
+    TextFieldState m_txtAltezzaAnta;
+    TextFieldState m_txtSpessoreVetro;
+    TextFieldState m_txtNRostri;
+    RadioState m_radTipologia;
+    RadioState m_radManovra;
+    RadioState m_radFulcro;
+    RadioState m_radApertura;
+    RadioState m_radConfezionamento;
+    RadioState m_radTipoComando;
+    RadioState m_radPalettoNasello;
+    ChoiceState<ClientDataTipoCerniera> m_choTipoCerniera;
+    ChoiceState<ClientDataFiniture> m_choFinituraCerniera;
+    ChoiceState<ClientDataCodiciComando> m_choCodiceComando;
+    ChoiceState<ClientDataFiniture> m_choFinituraComando;
+    ChoiceState<ClientDataFerrogliere> m_choFerrogliere;
+    ChoiceState<ClientDataPaletti> m_choPaletto;
+    CheckBoxState m_chkAltInf350;
+    CheckBoxState m_chkAltCremonese300;
+    CheckBoxState m_chkKit6;
+    CheckBoxState m_chkKit8;
+    ControlState m_lblPaletto;  // the bolt choice's label, shown and hidden with it
+    std::vector<ArticleRow> m_rows;
+    WindowPicture m_picture = WindowPicture::SingleLeft;
+
+    // --- the working record and the text buffers between fields and record
+    CSerramento m_serramento;
+    wxString m_bufQuantita;
+    wxString m_bufLarghezzaAntaAffiancata;
+    wxString m_bufLarghezzaAnta;
+    wxString m_bufAltezzaAnta;
+    wxString m_bufSpessoreVetro;
+    wxString m_bufNRostri;
+    bool m_filling = false;
+
+    // --- transfers and display (window dialog controls)
+    bool TransferDataToWindow();
+    bool TransferDataFromWindow();
+    void ShowArticles();
+    void AddMessageRow(const wxString& text);
+    void UpdatePicture();
+
+    // --- choice lists
+    void FillHingeTypes();
+    void AddHingeType(int code);
+    static int MaxGlassThickness(int H, int L, int a, int b, int c);
+    void FillFinishes(ChoiceState<ClientDataFiniture>& choice, int article);
+    void FillHingeFinishes();
+    void FillHandleCodes();
+    void FillHandleFinishes();
+    bool IsArticleForProfile(int profile, int article);
+    void FillKeepers(int profile);
+    void FillBolts();
+    int DefaultBoltForProfile(int profile);
+    bool IsHingeTypeUnfeasible(int index) const;
+    bool NoHingeTypeFeasible() const;
+
+    // --- event handlers, focus-loss handlers and enabling rules
+    void OnTipologiaSelected();
+    void OnUpdateLarghezzaAntaAffiancata();
+    void OnSpessoreVetroText();
+    void OnTipoCernieraSelected();
+    void OnFinituraCernieraSelected();
+    void OnManovraSelected();
+    void OnFulcroSelected();
+    void OnUpdateFulcro();
+    void OnAperturaSelected();
+    void OnTipoComandoSelected();
+    void OnCodiceComandoSelected();
+    void OnFinituraComandoSelected();
+    void OnAltInf350Click();
+    void OnUpdateAltInf350();
+    void OnAltCremonese300Click();
+    void OnUpdateAltCremonese300();
+    void OnConfezionamentoSelected();
+    void OnUpdateConfezionamento();
+    void OnKit6Click();
+    void OnUpdateKit6();
+    void OnKit8Click();
+    void OnUpdateKit8();
+    void OnNRostriText();
+    void OnPalettoNaselloSelected();
+    void OnUpdatePalettoNasello();
+    void OnFerrogliereSelected();
+    void OnUpdateFerrogliere();
+    void OnPalettoSelected();
+    void OnUpdatePaletto();
+    void OnLarghezzaAntaKillFocus();
+    void OnAltezzaAntaKillFocus();
+    void OnSpessoreVetroKillFocus();
+    void OnLarghezzaAntaAffiancataKillFocus();
+    // Every enabling rule once, in the order of the dialog's event table.
+    void RunEnablingRules();
+    void UpdateHeightCheckLabel();
+    // Shows the first failing message and returns false; true when the window may be confirmed.
+    bool Validate();
+    // The message of the first failing validation rule, or empty; shows nothing.
+    wxString FirstValidationFailure();
+
+    // --- bill of materials
+    void UpdateArticles();
+    void AddArticlesFromQuery(const wxString& query, std::vector<CArticolo>& articles, const wxString& finish);
+    void ReplaceArticleCode(std::vector<CArticolo>& articles, const wxString& code, int articleId);
+    wxString BuildKitQuery(const wxString& table, bool mirror, const wxString& extraColumn) const;
+    wxString GetKitBaseQuery() const;
+    wxString GetBracciQuery() const;
+    wxString GetBracciPalettoNaselloQuery() const;
+    wxString GetCerniereQuery() const;
+    wxString GetAntaAffiancataQuery() const;
+    void AddArms(std::vector<CArticolo>& articles);
+    void AddHandle(std::vector<CArticolo>& articles);
+    void AddClosingKits(std::vector<CArticolo>& articles);
+    void AddSecondSashAccessories(std::vector<CArticolo>& articles);
+    // False when a database error ended the look-up (already reported).
+    bool AddArticleById(std::vector<CArticolo>& articles, int articleId, const wxString& finish, int quantity);
+    std::vector<CArticolo> ComputeRods(int width, int height, bool kit6, bool kit8);
+    void AddRods(std::vector<CArticolo>& articles);
+
+    // --- the application context, read when needed
+    int JobEstrusore() const;
+    int JobProfilo() const;
+    int LanguageID() const;
+    bool FrenchInterface() const;
+};
