@@ -39,15 +39,14 @@ struct CheckBoxState : ControlState {
 };
 
 // A drop-down choice whose items carry a client value of type Client.
-template <typename Client>
-struct ChoiceState : ControlState {
+template <typename Client> struct ChoiceState : ControlState {
     struct Item {
         wxString text;
         Client client;
     };
 
     std::vector<Item> items;
-    int selection = -1;  // -1: nothing selected
+    int selection = -1; // -1: nothing selected
 
     void Clear()
     {
@@ -57,8 +56,14 @@ struct ChoiceState : ControlState {
     void Append(const wxString& text, const Client& client) { items.push_back(Item{text, client}); }
     std::size_t GetCount() const { return items.size(); }
     bool HasSelection() const { return selection >= 0 && static_cast<std::size_t>(selection) < items.size(); }
-    const Client* Selected() const { return HasSelection() ? &items[static_cast<std::size_t>(selection)].client : nullptr; }
-    wxString SelectedText() const { return HasSelection() ? items[static_cast<std::size_t>(selection)].text : wxString(); }
+    const Client* Selected() const
+    {
+        return HasSelection() ? &items[static_cast<std::size_t>(selection)].client : nullptr;
+    }
+    wxString SelectedText() const
+    {
+        return HasSelection() ? items[static_cast<std::size_t>(selection)].text : wxString();
+    }
     // Selects index (-1 or an index past the end selects nothing).
     void Select(int index) { selection = index >= 0 && static_cast<std::size_t>(index) < items.size() ? index : -1; }
 };
@@ -70,5 +75,5 @@ struct ArticleRow {
     wxString pezzi;
     wxString descrizione;
     wxString totale;
-    bool message = false;  // drawn in red, text in descrizione
+    bool message = false; // drawn in red, text in descrizione
 };

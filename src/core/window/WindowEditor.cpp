@@ -21,7 +21,7 @@ void PutIfNotZero(wxString& buffer, int value)
 
 int BufferValue(const wxString& buffer) { return buffer.empty() ? 0 : ParseCInt(buffer); }
 
-}  // namespace
+} // namespace
 
 WindowEditor::WindowEditor()
 {
@@ -112,7 +112,7 @@ void SelectItemWith(ChoiceState<Client>& choice, int id, Value Client::*member)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool WindowEditor::TransferDataToWindow()
 {

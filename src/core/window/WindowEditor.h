@@ -78,7 +78,7 @@ public:
     CheckBoxState m_chkAltCremonese300;
     CheckBoxState m_chkKit6;
     CheckBoxState m_chkKit8;
-    ControlState m_lblPaletto;  // the bolt choice's label, shown and hidden with it
+    ControlState m_lblPaletto; // the bolt choice's label, shown and hidden with it
     std::vector<ArticleRow> m_rows;
     WindowPicture m_picture = WindowPicture::SingleLeft;
 
