@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include "EditorContext.h"
+#include "app/Constants.h"
+#include "window/WindowEditor.h"
+
+namespace {
+
+const wxString CATALOGUE_SQL
+    = "INSERT INTO T_ARTICLES (ID, CODE_COMPLETE, NUM_PIECES) VALUES (359, 'QXM4418', 1), (1796, 'QXM4471', 1), "
+      "(1760, 'P.60', 1), (1761, 'P.61', 1), (1717, 'H1717', 1), (1718, 'H1718', 1), (1719, 'H1719', 1), "
+      "(1130, 'CR.1130', 1), (1150, 'MA.1150', 1);"
+      "INSERT INTO T_FINISHINGS VALUES (1, 'ARGENTO'), (2, 'BRONZO'), (7, 'ZINCATO');"
+      "INSERT INTO t_finishings_to_articles VALUES (1717, 1), (1718, 7), (1719, 2), (1130, 1), (1130, 2);"
+      "INSERT INTO KVX_CREMONESI VALUES (1130, 'T', 'T', 1);"
+      "INSERT INTO KVX_MARTELLINE VALUES (1150);"
+      "INSERT INTO t_profiles_to_articles VALUES (30, 359), (30, 1761), (40, 1719), (40, 1796), (40, 1760);";
+
+// A window that passes every validation rule in a job with an extruder and profile 30.
+CSerramento GoodWindow()
+{
+    CSerramento w;
+    w.Nome = "Cucina";
+    w.Quantita = 2;
+    w.LarghezzaAnta = 800;
+    w.AltezzaAnta = 1200;
+    w.SpessoreVetro = 24;
+    w.TipoCerniera = 1;
+    w.FinituraCernieraID = 1;
+    w.CodiceComandoID = 1130;
+    w.FinituraComandoID = 2;
+    return w;
+}
+
+// The dialog as it opens on a window.
+void Open(WindowEditor& editor, const CSerramento& window)
+{
+    editor.m_serramento = window;
+    editor.TransferDataToWindow();
+}
+
+} // namespace
+
+TEST(TransferDataToWindow, FillsTheControlsFromTheRecord)
+{
+    EditorContext context(CATALOGUE_SQL);
+    CSerramento w = GoodWindow();
+    w.Tipologia = 1;
+    w.Apertura = 1;
+    w.Articoli.emplace_back("OLD", "", "stored line", 5, "", 3);
+    WindowEditor editor;
+    Open(editor, w);
+    EXPECT_EQ(editor.m_txtNome.text, "Cucina");
+    EXPECT_EQ(editor.m_txtLarghezzaAnta.text, "800");
+    EXPECT_EQ(editor.m_txtLarghezzaAntaAffiancata.text, "") << "0 leaves the field empty";
+    EXPECT_EQ(editor.m_txtNRostri.text, "");
+    EXPECT_FALSE(editor.m_txtLarghezzaAnta.modified);
+    EXPECT_EQ(editor.m_choTipoCerniera.SelectedText(), "Portata max 110 Kg sormonto");
+    EXPECT_EQ(editor.m_choFinituraCerniera.SelectedText(), "ARGENTO");
+    EXPECT_EQ(editor.m_choCodiceComando.SelectedText(), "CR.1130");
+    EXPECT_EQ(editor.m_choFinituraComando.SelectedText(), "BRONZO");
+    EXPECT_EQ(editor.m_choFerrogliere.GetCount(), 1u);
+    EXPECT_FALSE(editor.m_choFerrogliere.HasSelection());
+    EXPECT_EQ(editor.m_choPaletto.SelectedText(), "P.61") << "the profile's bolt is preselected";
+    EXPECT_EQ(editor.m_picture, WindowPicture::DoubleRight);
+    EXPECT_EQ(editor.m_chkAltInf350.label, "Altezza cremonese inferiore a 350 mm");
+    // Opening shows the stored lines as they are: no recomputation.
+    ASSERT_EQ(editor.m_rows.size(), 1u);
+    EXPECT_EQ(editor.m_rows[0].codice, "OLD");
+    EXPECT_EQ(editor.m_rows[0].pezzi, "3");
+    EXPECT_EQ(editor.m_rows[0].totale, "6");
+    EXPECT_EQ(editor.m_serramento.Articoli.size(), 1u);
+    EXPECT_FALSE(editor.m_filling);
+}
+
+TEST(TransferDataToWindow, AJobWithoutExtruderShowsTheBoltChoiceAndPreselectsNothing)
+{
+    EditorContext context(CATALOGUE_SQL, NO_EXTRUDER);
+    CSerramento w = GoodWindow();
+    w.Tipologia = 1;
+    WindowEditor editor;
+    Open(editor, w);
+    EXPECT_TRUE(editor.m_choPaletto.visible);
+    EXPECT_TRUE(editor.m_lblPaletto.visible);
+    EXPECT_FALSE(editor.m_choPaletto.HasSelection());
+    EXPECT_EQ(editor.m_choFerrogliere.GetCount(), 2u);
+    EXPECT_EQ(editor.FirstValidationFailure(), "Larghezza anta affiancata mancante");
+}
+
+TEST(Validate, TheFirstFailingRuleSpeaks)
+{
+    EditorContext context(CATALOGUE_SQL);
+    const struct {
+        const char* name;
+        std::function<void(CSerramento&)> change;
+        const char* message; // "" when the window passes
+    } cases[] = {
+        {"good", [](CSerramento&) {}, ""},
+        {"no name beats everything else",
+            [](CSerramento& w) {
+                w.Nome = "";
+                w.Quantita = 0;
+                w.LarghezzaAnta = 5;
+            },
+            "Nome del serramento mancante"},
+        {"no quantity", [](CSerramento& w) { w.Quantita = 0; }, "Quantita' mancante"},
+        {"width 359", [](CSerramento& w) { w.LarghezzaAnta = 359; },
+            "La larghezza anta deve essere compresa tra 360 e 1700"},
+        {"width 360", [](CSerramento& w) { w.LarghezzaAnta = 360; }, ""},
+        {"width 1700 horizontal",
+            [](CSerramento& w) {
+                w.LarghezzaAnta = 1700;
+                w.Fulcro = 1;
+                w.SpessoreVetro = 6;
+            },
+            ""},
+        {"width 1701",
+            [](CSerramento& w) {
+                w.LarghezzaAnta = 1701;
+                w.Fulcro = 1;
+            },
+            "La larghezza anta deve essere compresa tra 360 e 1700"},
+        {"height 699", [](CSerramento& w) { w.AltezzaAnta = 699; },
+            "L'altezza anta deve essere compresa tra 700 e 2700"},
+        {"height 2700",
+            [](CSerramento& w) {
+                w.AltezzaAnta = 2700;
+                w.SpessoreVetro = 8;
+            },
+            ""},
+        {"height 2701", [](CSerramento& w) { w.AltezzaAnta = 2701; },
+            "L'altezza anta deve essere compresa tra 700 e 2700"},
+        {"glass 3", [](CSerramento& w) { w.SpessoreVetro = 3; },
+            "Lo spessore del vetro deve essere compreso tra 4 e 50"},
+        {"glass 4", [](CSerramento& w) { w.SpessoreVetro = 4; }, ""},
+        {"glass 50", [](CSerramento& w) { w.SpessoreVetro = 50; }, ""},
+        {"glass 51", [](CSerramento& w) { w.SpessoreVetro = 51; },
+            "Lo spessore del vetro deve essere compreso tra 4 e 50"},
+        {"double without second width", [](CSerramento& w) { w.Tipologia = 1; }, "Larghezza anta affiancata mancante"},
+        {"1400 vertical",
+            [](CSerramento& w) {
+                w.LarghezzaAnta = 1400;
+                w.SpessoreVetro = 10;
+            },
+            ""},
+        {"1450 vertical",
+            [](CSerramento& w) {
+                w.LarghezzaAnta = 1450;
+                w.SpessoreVetro = 10;
+            },
+            "NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale"},
+        {"8-point kit at 509",
+            [](CSerramento& w) {
+                w.LarghezzaAnta = 509;
+                w.Kit8PuntiChiusura = true;
+            },
+            "Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a 510"},
+        {"8-point kit at 510",
+            [](CSerramento& w) {
+                w.LarghezzaAnta = 510;
+                w.Kit8PuntiChiusura = true;
+            },
+            ""},
+        {"no hinge type", [](CSerramento& w) { w.TipoCerniera = 0; }, "Non e' stata selezionata nessuna cerniera"},
+        {"no type feasible",
+            [](CSerramento& w) {
+                w.SpessoreVetro = 50;
+                w.AltezzaAnta = 2700;
+                w.LarghezzaAnta = 1700;
+                w.Fulcro = 1;
+            },
+            "Non eseguibile"},
+        {"selected type not feasible",
+            [](CSerramento& w) {
+                w.SpessoreVetro = 25;
+                w.AltezzaAnta = 1800;
+                w.LarghezzaAnta = 1100;
+            },
+            "Non eseguibile con la cerniera selezionata"},
+        {"no hinge finish", [](CSerramento& w) { w.FinituraCernieraID = -1; },
+            "Non e' stata selezionata nessuna finitura per la cerniera"},
+        {"no handle", [](CSerramento& w) { w.CodiceComandoID = -1; },
+            "Non e' stata selezionata nessuna cremonese o martellina"},
+        {"no handle finish", [](CSerramento& w) { w.FinituraComandoID = -1; },
+            "Non e' stata selezionata nessuna finitura per cremonese o martellina"},
+        {"lever handle 'Nessuna' needs no finish",
+            [](CSerramento& w) {
+                w.TipoComando = 1;
+                w.CodiceComandoID = NO_HANDLE;
+                w.FinituraComandoID = -1;
+            },
+            ""},
+        {"double without keeper",
+            [](CSerramento& w) {
+                w.Tipologia = 1;
+                w.LarghezzaAntaAffiancata = 700;
+            },
+            "Non e' stata selezionata nessuna ferrogliera"},
+        {"double with keeper, bolt from the profile",
+            [](CSerramento& w) {
+                w.Tipologia = 1;
+                w.LarghezzaAntaAffiancata = 700;
+                w.FerrogliereID = 359;
+            },
+            ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSerramento w = GoodWindow();
+        c.change(w);
+        WindowEditor editor;
+        Open(editor, w);
+        context.messages.Clear();
+        const bool valid = editor.Validate();
+        EXPECT_EQ(valid, std::string(c.message).empty());
+        EXPECT_EQ(context.messages.Transcript(), valid ? "" : std::string("error: ") + c.message + "\n");
+    }
+}
+
+TEST(WindowRules, SecondSashWidthFollowsTheSashWidth)
+{
+    EditorContext context(CATALOGUE_SQL);
+    WindowEditor editor;
+    Open(editor, GoodWindow());
+    editor.m_radTipologia.selection = 1;
+    editor.OnTipologiaSelected();
+    EXPECT_EQ(editor.m_txtLarghezzaAntaAffiancata.text, "800");
+    EXPECT_EQ(editor.m_picture, WindowPicture::DoubleLeft);
+    editor.OnUpdateLarghezzaAntaAffiancata();
+    EXPECT_TRUE(editor.m_txtLarghezzaAntaAffiancata.enabled);
+
+    // Typed into the second sash first: the main sash takes the same width.
+    WindowEditor fresh;
+    fresh.m_radTipologia.selection = 1;
+    fresh.m_txtLarghezzaAntaAffiancata.text = "650";
+    fresh.OnLarghezzaAntaAffiancataKillFocus();
+    EXPECT_EQ(fresh.m_txtLarghezzaAnta.text, "650");
+    fresh.m_radTipologia.selection = 0;
+    fresh.OnUpdateLarghezzaAntaAffiancata();
+    EXPECT_FALSE(fresh.m_txtLarghezzaAntaAffiancata.enabled);
+}
+
+TEST(WindowRules, GlassTyping)
+{
+    EditorContext context(CATALOGUE_SQL);
+    WindowEditor editor;
+    Open(editor, GoodWindow());
+    editor.m_serramento.Articoli.emplace_back("X", "", "x", 1, "", 1);
+    editor.ShowArticles();
+    editor.m_txtSpessoreVetro.text = "3";
+    editor.OnSpessoreVetroText();
+    EXPECT_TRUE(editor.m_serramento.Articoli.empty());
+    EXPECT_TRUE(editor.m_rows.empty());
+
+    editor.m_txtSpessoreVetro.text = "90";
+    editor.m_txtSpessoreVetro.modified = true;
+    editor.OnSpessoreVetroText(); // refills: every type too thin now
+    EXPECT_TRUE(editor.NoHingeTypeFeasible());
+    editor.OnSpessoreVetroKillFocus();
+    EXPECT_EQ(context.messages.Transcript(), "error: Non eseguibile\n");
+
+    context.messages.Clear();
+    editor.m_filling = true;
+    editor.m_txtSpessoreVetro.text = "30";
+    editor.OnSpessoreVetroText();
+    EXPECT_TRUE(editor.NoHingeTypeFeasible()) << "ignored while the dialog fills itself";
+    editor.m_filling = false;
+    editor.m_txtSpessoreVetro.modified = false;
+    editor.OnSpessoreVetroKillFocus();
+    EXPECT_EQ(context.messages.Transcript(), "") << "not edited: nothing happens";
+}
+
+TEST(WindowRules, KitsFollowTheSizes)
+{
+    EditorContext context(CATALOGUE_SQL);
+    WindowEditor editor;
+    Open(editor, GoodWindow());
+    const struct {
+        const char *width, *height;
+        bool kit6Checked, kit6Enabled, kit8Checked, kit8Enabled;
+    } cases[] = {
+        {"800", "1450", true, false, false, true},
+        {"800", "1400", true, true, false, true},
+        {"1401", "1200", true, true, true, false},
+        {"500", "1200", true, true, false, false},
+        {"510", "1200", true, true, false, true},
+        {"", "", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        editor.m_txtLarghezzaAnta.text = c.width;
+        editor.m_txtAltezzaAnta.text = c.height;
+        editor.m_chkKit8.checked = c.width == std::string("1401") || c.width == std::string("500");
+        editor.OnUpdateKit6();
+        editor.OnUpdateKit8();
+        EXPECT_EQ(editor.m_chkKit6.checked, c.kit6Checked) << c.width << "x" << c.height;
+        EXPECT_EQ(editor.m_chkKit6.enabled, c.kit6Enabled) << c.width << "x" << c.height;
+        EXPECT_EQ(editor.m_chkKit8.checked, c.kit8Checked) << c.width << "x" << c.height;
+        EXPECT_EQ(editor.m_chkKit8.enabled, c.kit8Enabled) << c.width << "x" << c.height;
+    }
+    // Leaving the height field at 1400 or less clears the forced kit again.
+    editor.m_txtAltezzaAnta.text = "1300";
+    editor.m_txtAltezzaAnta.modified = true;
+    editor.OnAltezzaAntaKillFocus();
+    EXPECT_FALSE(editor.m_chkKit6.checked);
+    editor.OnUpdateKit6();
+    EXPECT_TRUE(editor.m_chkKit6.enabled);
+}
+
+TEST(WindowRules, PivotAndPackagingAreForced)
+{
+    EditorContext context(CATALOGUE_SQL);
+    {
+        // Industrial pack with the "Logica" operation: horizontal pivot only.
+        CSerramento w = GoodWindow();
+        w.Confezionamento = 1;
+        w.Manovra = 1;
+        WindowEditor editor;
+        Open(editor, w);
+        editor.OnUpdateFulcro();
+        EXPECT_FALSE(editor.m_radFulcro.enabled);
+        EXPECT_EQ(editor.m_radFulcro.selection, 1);
+        EXPECT_EQ(editor.m_serramento.Fulcro, 0) << "reaches the record at the next transfer";
+        editor.TransferDataFromWindow();
+        EXPECT_EQ(editor.m_serramento.Fulcro, 1);
+    }
+    {
+        // A handle below 350 mm with a vertical pivot: a warning, then the pivot switches.
+        WindowEditor editor;
+        Open(editor, GoodWindow());
+        editor.m_chkAltInf350.checked = true;
+        editor.OnAltInf350Click();
+        EXPECT_EQ(
+            context.messages.Transcript(), "info: Attenzione: possibile solo con la versione con fulcro orizzontale\n");
+        editor.OnUpdateFulcro();
+        EXPECT_EQ(editor.m_radFulcro.selection, 1);
+        EXPECT_FALSE(editor.m_radFulcro.enabled);
+        EXPECT_EQ(editor.m_serramento.Fulcro, 1) << "recomputed at once";
+        editor.m_chkAltInf350.checked = false;
+        editor.OnUpdateFulcro();
+        EXPECT_TRUE(editor.m_radFulcro.enabled);
+    }
+    {
+        // A flush hinge type takes the standard pack only.
+        context.job.Profilo = 40;
+        CSerramento w = GoodWindow();
+        w.Confezionamento = 1;
+        w.TipoCerniera = 4;
+        WindowEditor editor;
+        Open(editor, w);
+        ASSERT_EQ(editor.m_choTipoCerniera.GetCount(), 1u);
+        editor.OnUpdateConfezionamento();
+        EXPECT_FALSE(editor.m_radConfezionamento.enabled);
+        EXPECT_EQ(editor.m_radConfezionamento.selection, 0);
+        EXPECT_EQ(editor.m_serramento.Confezionamento, 0);
+        context.job.Profilo = 30;
+    }
+}
+
+TEST(WindowRules, FrenchHandleHeight)
+{
+    EditorContext context(CATALOGUE_SQL);
+    {
+        WindowEditor italian;
+        EXPECT_FALSE(italian.m_chkAltCremonese300.visible);
+        italian.m_chkAltCremonese300.checked = true;
+        italian.OnUpdateAltInf350();
+        EXPECT_TRUE(italian.m_chkAltInf350.enabled) << "the rule only acts in French";
+    }
+    CurrentApp().frenchInterface = true;
+    WindowEditor editor;
+    Open(editor, GoodWindow());
+    EXPECT_TRUE(editor.m_chkAltCremonese300.visible);
+    editor.m_chkAltCremonese300.checked = true;
+    editor.OnAltCremonese300Click();
+    EXPECT_EQ(context.messages.Transcript(), "info: Attenzione: codice specifico 7150.3R o 7150.3L\n");
+    editor.OnUpdateAltInf350();
+    EXPECT_FALSE(editor.m_chkAltInf350.enabled);
+
+    editor.m_chkAltCremonese300.checked = false;
+    editor.m_radTipoComando.selection = 1;
+    editor.OnTipoComandoSelected();
+    EXPECT_EQ(editor.m_chkAltInf350.label, "Altezza martellina inferiore a 350 mm");
+    editor.OnUpdateAltCremonese300();
+    EXPECT_FALSE(editor.m_chkAltCremonese300.enabled) << "lever handles have no 300 mm variant";
+}
+
+TEST(WindowRules, SecondSashControlsOnlyForADoubleWindow)
+{
+    EditorContext context(CATALOGUE_SQL);
+    WindowEditor editor;
+    Open(editor, GoodWindow());
+    editor.RunEnablingRules();
+    EXPECT_FALSE(editor.m_radPalettoNasello.enabled);
+    EXPECT_FALSE(editor.m_choFerrogliere.enabled);
+    EXPECT_FALSE(editor.m_choPaletto.enabled);
+    editor.m_radTipologia.selection = 1;
+    editor.RunEnablingRules();
+    EXPECT_TRUE(editor.m_radPalettoNasello.enabled);
+    EXPECT_TRUE(editor.m_choFerrogliere.enabled);
+    EXPECT_FALSE(editor.m_choPaletto.enabled) << "with an extruder the profile decides the bolt";
+    context.job.Estrusore = NO_EXTRUDER;
+    editor.RunEnablingRules();
+    EXPECT_TRUE(editor.m_choPaletto.enabled);
+}
