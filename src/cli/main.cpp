@@ -10,6 +10,7 @@
 
 #include "Arguments.h"
 #include "CliSession.h"
+#include "RecomputeCommand.h"
 #include "app/CharacterSet.h"
 #include "app/Constants.h"
 
@@ -24,6 +25,10 @@ const char* const USAGE
       "\n"
       "Commands:\n"
       "  check                 open the catalogue, check its structure and print its date\n"
+      "  recompute JOB --output OUT\n"
+      "                        open every window of JOB as the window dialog does, compute its\n"
+      "                        hardware again and write the job to OUT; prints per window:\n"
+      "                        index, name, article lines, message row, validation (TAB separated)\n"
       "\n"
       "Options:\n"
       "  --catalogue FILE      catalogue database (default: Zorvath.zvtdata beside the program)\n"
@@ -35,6 +40,7 @@ const char* const USAGE
 struct Command {
     const char* name;
     std::size_t positionalCount; // words after the command name
+    std::vector<std::string> requiredOptions;
     std::function<int(CliSession&, const Arguments&)> run;
 };
 
@@ -48,7 +54,8 @@ int RunCheck(CliSession& session, const Arguments&)
 const std::vector<Command>& Commands()
 {
     static const std::vector<Command> commands = {
-        {"check", 0, RunCheck},
+        {"check", 0, {}, RunCheck},
+        {"recompute", 1, {"output"}, RunRecompute},
     };
     return commands;
 }
@@ -93,6 +100,9 @@ int main(int argc, char** argv)
         return UsageError("unknown command " + args.positional[0]);
     if (args.positional.size() - 1 != command->positionalCount)
         return UsageError(std::string("wrong number of arguments for ") + command->name);
+    for (const std::string& option : command->requiredOptions)
+        if (args.options.find(option) == args.options.end())
+            return UsageError(std::string(command->name) + " needs --" + option);
 
     wxInitializer initializer;
     if (!initializer.IsOk()) {

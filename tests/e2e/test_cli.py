@@ -12,9 +12,16 @@ import tempfile
 import unittest
 
 BIN = None
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
 
 
-class Cli(unittest.TestCase):
+def fixture(name):
+    return os.path.join(FIXTURES, name)
+
+
+class CliCase(unittest.TestCase):
+    """Runs corvane-cli with a private home and no display."""
+
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="corvane-cli-")
         self.addCleanup(shutil.rmtree, self.tmp, True)
@@ -26,6 +33,8 @@ class Cli(unittest.TestCase):
         return subprocess.run([os.path.join(BIN, "corvane-cli"), *args], capture_output=True, text=True,
                               env=self.env, cwd=self.tmp, timeout=60)
 
+
+class Cli(CliCase):
     def test_help_and_version(self):
         help_run = self.cli("--help")
         self.assertEqual(help_run.returncode, 0)
@@ -73,6 +82,70 @@ class Cli(unittest.TestCase):
         run = self.cli("check", "--catalogue", old, "--lang", "it_IT")
         self.assertEqual(run.returncode, 1)
         self.assertIn("Impossibile proseguire, la struttura degli archivi non e' aggiornata.", run.stderr)
+
+
+class Recompute(CliCase):
+    def setUp(self):
+        super().setUp()
+        self.catalogue = os.path.join(self.tmp, "small.zvtdata")
+        with open(fixture("recompute_catalogue.sql"), encoding="utf-8") as f, \
+                sqlite3.connect(self.catalogue) as db:
+            db.executescript(f.read())
+
+    def test_recomputes_every_window_as_the_dialog_would(self):
+        out = os.path.join(self.tmp, "out.zvt")
+        run = self.cli("recompute", fixture("recompute_job.zvt"), "--output", out,
+                       "--catalogue", self.catalogue, "--lang", "it_IT")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(run.stderr, "")
+        with open(fixture("recompute_expected.txt"), encoding="utf-8") as f:
+            self.assertEqual(run.stdout, f.read())
+        with open(out, "rb") as got, open(fixture("recompute_expected.zvt"), "rb") as expected:
+            self.assertEqual(got.read(), expected.read())
+
+    def test_the_catalogue_language_gives_the_descriptions(self):
+        out = os.path.join(self.tmp, "out.zvt")
+        run = self.cli("recompute", fixture("recompute_job.zvt"), "--output", out,
+                       "--catalogue", self.catalogue, "--lang", "en_GB")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        with open(out, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("<DescrCorta>Article KB.S</DescrCorta>", text)
+        self.assertNotIn("Articolo KB.S", text)
+
+    def test_catalogue_errors_are_reported_and_the_work_goes_on(self):
+        with sqlite3.connect(self.catalogue) as db:
+            db.execute("DROP TABLE KVX_BRACCI")
+        out = os.path.join(self.tmp, "out.zvt")
+        run = self.cli("recompute", fixture("recompute_job.zvt"), "--output", out,
+                       "--catalogue", self.catalogue, "--lang", "it_IT")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(run.stderr.count("Si e' verificato un errore di accesso ai dati: "
+                                          "SQL logic error[1]: no such table: KVX_BRACCI"), 2)
+        lines = run.stdout.splitlines()
+        self.assertEqual(lines[0], "0\tCucina\t9\t\tOK")  # the arm line is missing, the rest is there
+
+    def test_a_job_that_cannot_be_read_exits_1(self):
+        for name, content, message in [
+                ("missing.zvt", None, "Il file specificato e' inesistente"),
+                ("bad.zvt", "<kvx_root><Cliente>", "Impossibile caricare il file di dati."),
+                ("other.zvt", "<other/>", "Impossibile proseguire: questo non e' un file di dati valido")]:
+            with self.subTest(name=name):
+                path = os.path.join(self.tmp, name)
+                if content is not None:
+                    with open(path, "w", encoding="utf-8") as f:
+                        f.write(content)
+                out = os.path.join(self.tmp, "never.zvt")
+                run = self.cli("recompute", path, "--output", out, "--catalogue", self.catalogue,
+                               "--lang", "it_IT")
+                self.assertEqual(run.returncode, 1)
+                self.assertIn(message, run.stderr)
+                self.assertFalse(os.path.exists(out))
+
+    def test_output_is_required(self):
+        run = self.cli("recompute", fixture("recompute_job.zvt"))
+        self.assertEqual(run.returncode, 2)
+        self.assertIn("recompute needs --output", run.stderr)
 
 
 if __name__ == "__main__":

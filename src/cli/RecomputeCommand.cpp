@@ -1,0 +1,61 @@
+#include "RecomputeCommand.h"
+
+#include <cstdio>
+
+#include "Arguments.h"
+#include "CliSession.h"
+#include "app/AppContext.h"
+#include "catalogue/Formatting.h"
+#include "document/Commessa.h"
+#include "window/WindowEditor.h"
+
+namespace {
+
+wxString MessageRowText(const WindowEditor& editor)
+{
+    for (const ArticleRow& row : editor.m_rows)
+        if (row.message)
+            return row.descrizione;
+    return wxString();
+}
+
+// Opens the window as the dialog does, lets the enabling rules force what
+// they force, computes the bill of materials and reports the outcome.
+CSerramento Recompute(const CSerramento& window, std::size_t index)
+{
+    WindowEditor editor;
+    editor.m_serramento = window;
+    editor.TransferDataToWindow();
+    editor.RunEnablingRules();
+    editor.UpdateArticles();
+    const CSerramento result = editor.m_serramento;
+    const wxString failure = editor.FirstValidationFailure();
+
+    const wxString line = FormatInt(static_cast<int>(index)) + "\t" + result.Nome + "\t"
+        + FormatInt(static_cast<int>(result.Articoli.size())) + "\t" + MessageRowText(editor) + "\t"
+        + (failure.empty() ? wxString("OK") : failure) + "\n";
+    const wxScopedCharBuffer utf8 = line.utf8_str();
+    std::fwrite(utf8.data(), 1, utf8.length(), stdout);
+    return result;
+}
+
+} // namespace
+
+int RunRecompute(CliSession&, const Arguments& args)
+{
+    const auto output = args.options.find("output");
+    const wxString jobPath = wxString::FromUTF8(args.positional[1]);
+    const wxString outputPath = wxString::FromUTF8(output->second);
+
+    CCommessa job;
+    if (!job.Load(jobPath))
+        return 1;
+    AppContext& context = CurrentApp();
+    context.commessa = &job;
+    for (std::size_t i = 0; i < job.Serramenti.size(); ++i)
+        job.Serramenti[i] = Recompute(job.Serramenti[i], i);
+    std::fflush(stdout);
+    const bool saved = job.Save(outputPath);
+    context.commessa = nullptr;
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+struct Arguments;
+class CliSession;
+
+// corvane-cli recompute JOB.zvt --output OUT.zvt: every window of the job
+// opened in the window editor, its enabling rules applied once and its bill
+// of materials computed again; one line per window on standard output.
+int RunRecompute(CliSession& session, const Arguments& args);
