@@ -1,0 +1,70 @@
+#include "dialogs/OpzioniDialog.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/LanguageDialog.h"
+#include "app/WindowLayout.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(COpzioniDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(COpzioniDialog, wxDialog)
+    EVT_BUTTON(COpzioniDialog::ID_BUTTON_CAMBIA_LINGUA, COpzioniDialog::OnCambiaLinguaClick) wxEND_EVENT_TABLE()
+
+        COpzioniDialog::COpzioniDialog()
+    = default;
+
+COpzioniDialog::COpzioniDialog(
+    wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
+{
+    Create(parent, id, caption, pos, size, style);
+}
+
+// A dialog built by the default constructor and never created has no place to keep.
+COpzioniDialog::~COpzioniDialog()
+{
+    if (m_layout)
+        m_layout->SaveLayout();
+}
+
+bool COpzioniDialog::Create(
+    wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+        return false;
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    m_layout = std::make_unique<CWindowLayout>(this);
+    m_layout->RestoreLayout();
+    return true;
+}
+
+void COpzioniDialog::CreateControls()
+{
+    auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(mainSizer);
+
+    mainSizer->Add(new wxStaticText(this, wxID_STATIC, _("Ragione sociale")), 0, wxALL, 5);
+
+    // No validator: the caller moves the text in and out itself.
+    m_txtRagioneSociale = new wxTextCtrl(
+        this, ID_TEXTCTRL_RAGIONE_SOCIALE, wxEmptyString, wxDefaultPosition, wxSize(400, 100), wxTE_MULTILINE);
+    mainSizer->Add(m_txtRagioneSociale, 0, wxEXPAND | wxALL, 5);
+
+    auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    mainSizer->Add(buttonRow, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    buttonRow->Add(
+        new wxButton(this, ID_BUTTON_CAMBIA_LINGUA, _("Cambia lingua")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttonRow->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5); // pushes OK and Annulla to the right
+    buttonRow->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttonRow->Add(new wxButton(this, wxID_CANCEL, _("Annulla")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
+
+// The choice is stored by the selection itself and applies at the next start;
+// the dialog stays open and the company name is untouched.
+void COpzioniDialog::OnCambiaLinguaClick(wxCommandEvent&) { ChooseLanguage(); }

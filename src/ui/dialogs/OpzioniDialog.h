@@ -1,0 +1,42 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/intl.h>
+
+#include <memory>
+
+class wxTextCtrl;
+class CWindowLayout;
+
+// Options: the company name printed on the reports, and the way to the
+// interface-language selection. The caller fills m_txtRagioneSociale before
+// ShowModal and reads it back after OK.
+class COpzioniDialog : public wxDialog {
+    wxDECLARE_DYNAMIC_CLASS(COpzioniDialog);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    enum {
+        ID_OPZIONIDIALOG = 10035,
+        ID_TEXTCTRL_RAGIONE_SOCIALE = 10036,
+        ID_BUTTON_CAMBIA_LINGUA = 10037,
+    };
+    static constexpr long DEFAULT_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+
+    COpzioniDialog();
+    COpzioniDialog(wxWindow* parent, wxWindowID id = ID_OPZIONIDIALOG, const wxString& caption = _("Opzioni"),
+        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300), long style = DEFAULT_STYLE);
+    ~COpzioniDialog() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_OPZIONIDIALOG, const wxString& caption = _("Opzioni"),
+        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300), long style = DEFAULT_STYLE);
+
+    // The company name; set it with ChangeValue so that no change event is raised.
+    wxTextCtrl* m_txtRagioneSociale = nullptr;
+
+private:
+    void CreateControls();
+    void OnCambiaLinguaClick(wxCommandEvent& event);
+
+    std::unique_ptr<CWindowLayout> m_layout; // bound once the dialog exists
+};

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/fileconf.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/translation.h>
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TempDir.h"
+#include "dialogs/AboutDialog.h"
+
+namespace {
+
+// A message catalogue in the .mo layout, built in memory from a few pairs.
+std::string MakeMoCatalogue(std::vector<std::pair<std::string, std::string>> pairs)
+{
+    pairs.insert(pairs.begin(), {"", "Content-Type: text/plain; charset=UTF-8\n"});
+    const uint32_t count = pairs.size();
+    const uint32_t originals = 28, translations = originals + 8 * count;
+    std::string strings, tables(16 * count, '\0');
+    uint32_t offset = translations + 8 * count;
+    auto put = [&tables](size_t at, uint32_t value) {
+        for (int b = 0; b < 4; ++b)
+            tables[at + b] = char((value >> (8 * b)) & 0xff);
+    };
+    for (int side = 0; side < 2; ++side)
+        for (uint32_t i = 0; i < count; ++i) {
+            const std::string& text = side == 0 ? pairs[i].first : pairs[i].second;
+            put(8 * (side * count + i), text.size());
+            put(8 * (side * count + i) + 4, offset);
+            strings += text + '\0';
+            offset += text.size() + 1;
+        }
+    std::string header(28, '\0');
+    const uint32_t fields[] = {0x950412de, 0, count, originals, translations, 0, offset};
+    for (int f = 0; f < 7; ++f)
+        for (int b = 0; b < 4; ++b)
+            header[4 * f + b] = char((fields[f] >> (8 * b)) & 0xff);
+    return header + tables + strings;
+}
+
+// Serves one French catalogue from memory.
+class MemoryCatalogueLoader : public wxTranslationsLoader {
+public:
+    explicit MemoryCatalogueLoader(std::string mo) : m_mo(std::move(mo)) { }
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& lang) override
+    {
+        if (lang != "fr")
+            return nullptr;
+        return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateNonOwned(m_mo.data(), m_mo.size()), domain);
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override { return wxArrayString(1, "fr"); }
+
+private:
+    std::string m_mo;
+};
+
+struct SizerEntry {
+    const char* kind; // the class of the window or sizer, or "spacer"
+    int proportion;
+    int flags;
+    int border;
+};
+
+std::string KindOf(const wxSizerItem* item)
+{
+    if (item->IsSpacer())
+        return "spacer";
+    const wxObject* object = item->IsSizer() ? static_cast<const wxObject*>(item->GetSizer()) : item->GetWindow();
+    return std::string(wxString(object->GetClassInfo()->GetClassName()).utf8_str());
+}
+
+void ExpectSizerHolds(wxSizer* sizer, const std::vector<SizerEntry>& expected)
+{
+    ASSERT_EQ(sizer->GetItemCount(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const wxSizerItem* item = sizer->GetItem(i);
+        EXPECT_EQ(KindOf(item), expected[i].kind) << "item " << i;
+        EXPECT_EQ(item->GetProportion(), expected[i].proportion) << "item " << i;
+        EXPECT_EQ(item->GetFlag(), expected[i].flags) << "item " << i;
+        EXPECT_EQ(item->GetBorder(), expected[i].border) << "item " << i;
+    }
+}
+
+wxString LabelOf(const wxSizerItem* item) { return item->GetWindow()->GetLabel(); }
+
+// The first label of the text column beside the icon.
+wxString VersionLabel(wxDialog& dialog)
+{
+    wxSizer* texts = dialog.GetSizer()->GetItem(size_t(0))->GetSizer()->GetItem(2)->GetSizer();
+    return LabelOf(texts->GetItem(size_t(0)));
+}
+
+} // namespace
+
+TEST(AboutDialog, ShowsIconTextsButtonLogoAndLicenceInOrder)
+{
+    CAboutDialog dialog(nullptr);
+    EXPECT_EQ(dialog.GetId(), 10043);
+    EXPECT_EQ(dialog.GetTitle(), "Informazioni su Zorvath");
+    EXPECT_EQ(dialog.GetName(), "dialog");
+    EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
+
+    wxSizer* main = dialog.GetSizer();
+    ExpectSizerHolds(main,
+        {
+            {"wxBoxSizer", 0, wxEXPAND | wxALL, 5},
+            {"wxButton", 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5},
+            {"wxStaticBitmap", 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5},
+            {"wxStaticText", 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5},
+        });
+    wxSizer* head = main->GetItem(size_t(0))->GetSizer();
+    ExpectSizerHolds(head,
+        {
+            {"wxStaticBitmap", 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+            {"spacer", 0, 0, 0},
+            {"wxBoxSizer", 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+        });
+    EXPECT_EQ(head->GetItem(1)->GetMinSize(), wxSize(5, 5));
+    wxSizer* texts = head->GetItem(2)->GetSizer();
+    ExpectSizerHolds(texts,
+        {
+            {"wxStaticText", 0, wxALL, 5},
+            {"wxStaticText", 0, wxALL, 5},
+            {"wxStaticText", 0, wxALL, 5},
+        });
+
+    EXPECT_EQ(VersionLabel(dialog), "CORVANE versione"); // until the version is given
+    EXPECT_EQ(LabelOf(texts->GetItem(1)), "Configuratore Zorvath");
+    EXPECT_TRUE(LabelOf(texts->GetItem(2)).Contains("Zorvath")); // the rights notice
+    EXPECT_NE(LabelOf(main->GetItem(3)), "");                    // the licence notice
+
+    const wxWindow* ok = main->GetItem(1)->GetWindow();
+    EXPECT_EQ(ok->GetId(), wxID_OK);
+    EXPECT_EQ(ok->GetLabel(), "OK");
+
+    const auto* icon = static_cast<wxStaticBitmap*>(head->GetItem(size_t(0))->GetWindow());
+    EXPECT_EQ(icon->GetBitmap().GetSize(), wxSize(48, 48));
+    EXPECT_EQ(icon->GetMinSize(), wxSize(48, 48));
+    const auto* logo = static_cast<wxStaticBitmap*>(main->GetItem(2)->GetWindow());
+    EXPECT_EQ(logo->GetBitmap().GetSize(), wxSize(322, 62));
+    EXPECT_TRUE(logo->GetBitmap().HasAlpha());
+    EXPECT_EQ(logo->GetMinSize(), wxSize(322, 62));
+}
+
+TEST(AboutDialog, VersionTextFollowsThePrefixAfterOneBlank)
+{
+    const struct {
+        const char* version;
+        const char* label;
+    } cases[] = {{"0.81", "CORVANE versione 0.81"}, {"1.2.3-beta", "CORVANE versione 1.2.3-beta"}};
+    for (const auto& c : cases) {
+        CAboutDialog dialog(nullptr);
+        dialog.SetVersionText("0.80"); // replaced, not added to
+        dialog.SetVersionText(c.version);
+        EXPECT_EQ(VersionLabel(dialog), c.label);
+    }
+}
+
+TEST(AboutDialog, TheVersionPrefixIsTranslated)
+{
+    ASSERT_EQ(wxTranslations::Get(), nullptr) << "another test left translations installed";
+    auto* translations = new wxTranslations;
+    translations->SetLoader(new MemoryCatalogueLoader(MakeMoCatalogue({{"CORVANE versione", "CORVANE version"}})));
+    wxTranslations::Set(translations);
+    translations->SetLanguage("fr");
+    ASSERT_TRUE(translations->AddCatalog("Corvane"));
+    {
+        CAboutDialog dialog(nullptr);
+        dialog.SetVersionText("0.81");
+        EXPECT_EQ(VersionLabel(dialog), "CORVANE version 0.81");
+    }
+    wxTranslations::Set(nullptr);
+}
+
+TEST(AboutDialog, KeepsNoSavedLayout)
+{
+    TempDir dir;
+    delete wxConfigBase::Set(
+        new wxFileConfig("Corvane", "Zorvath", dir.File("Corvane.conf"), wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+    {
+        CAboutDialog dialog(nullptr);
+        dialog.Move(200, 150);
+    }
+    EXPECT_FALSE(wxConfigBase::Get()->HasGroup("/WindowsLayout"));
+    delete wxConfigBase::Set(nullptr);
+}

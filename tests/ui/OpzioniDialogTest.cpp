@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choicdlg.h>
+#include <wx/fileconf.h>
+#include <wx/modalhook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MessageRecorder.h"
+#include "TempDir.h"
+#include "dialogs/OpzioniDialog.h"
+
+namespace {
+
+// A private settings store for the test's lifetime.
+class ScopedStore {
+public:
+    ScopedStore()
+    {
+        delete wxConfigBase::Set(
+            new wxFileConfig("Corvane", "Zorvath", m_dir.File("Corvane.conf"), wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+    }
+    ~ScopedStore() { delete wxConfigBase::Set(nullptr); }
+    wxConfigBase& Store() { return *wxConfigBase::Get(false); }
+
+private:
+    TempDir m_dir;
+};
+
+// Picks an entry of the language dialog without showing it; counts every
+// modal dialog that tries to open.
+class AnswerLanguageDialog : public wxModalDialogHook {
+public:
+    explicit AnswerLanguageDialog(int choice) : m_choice(choice) { Register(); }
+    ~AnswerLanguageDialog() override { Unregister(); }
+
+    int shown = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ++shown;
+        auto* choose = wxDynamicCast(dialog, wxSingleChoiceDialog);
+        if (!choose)
+            return wxID_CANCEL;
+        choose->SetSelection(m_choice);
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override { }
+
+private:
+    int m_choice;
+};
+
+struct SizerEntry {
+    const char* kind; // the class of the window or sizer, or "spacer"
+    int id;           // window id; 0 for sizers and spacers
+    int proportion;
+    int flags;
+    int border;
+};
+
+std::string KindOf(const wxSizerItem* item)
+{
+    if (item->IsSpacer())
+        return "spacer";
+    const wxObject* object = item->IsSizer() ? static_cast<const wxObject*>(item->GetSizer()) : item->GetWindow();
+    return std::string(wxString(object->GetClassInfo()->GetClassName()).utf8_str());
+}
+
+void ExpectSizerHolds(wxSizer* sizer, const std::vector<SizerEntry>& expected)
+{
+    ASSERT_EQ(sizer->GetItemCount(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const wxSizerItem* item = sizer->GetItem(i);
+        const SizerEntry& e = expected[i];
+        EXPECT_EQ(KindOf(item), e.kind) << "item " << i;
+        if (item->IsWindow()) {
+            EXPECT_EQ(item->GetWindow()->GetId(), e.id) << "item " << i;
+        }
+        EXPECT_EQ(item->GetProportion(), e.proportion) << "item " << i;
+        EXPECT_EQ(item->GetFlag(), e.flags) << "item " << i;
+        EXPECT_EQ(item->GetBorder(), e.border) << "item " << i;
+    }
+}
+
+} // namespace
+
+TEST(OpzioniDialog, BuildsItsControlsInOrder)
+{
+    ScopedStore store;
+    COpzioniDialog dialog(nullptr);
+    EXPECT_EQ(dialog.GetId(), 10035);
+    EXPECT_EQ(dialog.GetTitle(), "Opzioni");
+    EXPECT_EQ(dialog.GetName(), "dialog");
+    EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
+    EXPECT_TRUE(dialog.HasFlag(wxCLOSE_BOX));
+
+    const struct {
+        wxClassInfo* kind;
+        int id;
+        const char* label;
+    } controls[] = {
+        {wxCLASSINFO(wxStaticText), wxID_STATIC, "Ragione sociale"},
+        {wxCLASSINFO(wxTextCtrl), 10036, ""},
+        {wxCLASSINFO(wxButton), 10037, "Cambia lingua"},
+        {wxCLASSINFO(wxButton), wxID_OK, "OK"},
+        {wxCLASSINFO(wxButton), wxID_CANCEL, "Annulla"},
+    };
+    const wxWindowList& children = dialog.GetChildren();
+    ASSERT_EQ(children.size(), std::size(controls));
+    size_t i = 0;
+    for (const wxWindow* child : children) {
+        EXPECT_TRUE(child->IsKindOf(controls[i].kind)) << "control " << i;
+        EXPECT_EQ(child->GetId(), controls[i].id) << "control " << i;
+        if (!child->IsKindOf(wxCLASSINFO(wxTextCtrl))) {
+            EXPECT_EQ(child->GetLabel(), controls[i].label) << "control " << i;
+        }
+        ++i;
+    }
+    ASSERT_EQ(dialog.m_txtRagioneSociale, dialog.FindWindow(10036));
+    EXPECT_TRUE(dialog.m_txtRagioneSociale->IsMultiLine());
+    EXPECT_EQ(dialog.m_txtRagioneSociale->GetValue(), "");
+    EXPECT_EQ(dialog.m_txtRagioneSociale->GetMinSize(), wxSize(400, 100));
+
+    ExpectSizerHolds(dialog.GetSizer(),
+        {
+            {"wxStaticText", wxID_STATIC, 0, wxALL, 5},
+            {"wxTextCtrl", 10036, 0, wxEXPAND | wxALL, 5},
+            {"wxBoxSizer", 0, 0, wxEXPAND | wxTOP | wxBOTTOM, 5},
+        });
+    wxSizer* row = dialog.GetSizer()->GetItem(2)->GetSizer();
+    EXPECT_EQ(static_cast<wxBoxSizer*>(row)->GetOrientation(), wxHORIZONTAL);
+    ExpectSizerHolds(row,
+        {
+            {"wxButton", 10037, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+            {"spacer", 0, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+            {"wxButton", wxID_OK, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+            {"wxButton", wxID_CANCEL, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+        });
+    EXPECT_EQ(row->GetItem(1)->GetMinSize(), wxSize(5, 5));
+
+    // The sizer's needs set the floor: the dialog can be no smaller than its controls.
+    EXPECT_EQ(dialog.GetMinClientSize(), dialog.GetSizer()->GetMinSize());
+}
+
+TEST(OpzioniDialog, OkAndAnnullaEndTheDialogWithTheirIds)
+{
+    ScopedStore store;
+    for (const int button : {wxID_OK, wxID_CANCEL}) {
+        COpzioniDialog dialog(nullptr);
+        wxTheApp->CallAfter([&dialog, button] {
+            wxCommandEvent click(wxEVT_BUTTON, button);
+            click.SetEventObject(dialog.FindWindow(button));
+            dialog.FindWindow(button)->GetEventHandler()->ProcessEvent(click);
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_NONE); // the button did nothing: do not hang
+        });
+        EXPECT_EQ(dialog.ShowModal(), button);
+    }
+}
+
+TEST(OpzioniDialog, CambiaLinguaStoresTheChosenLanguageAndLeavesTheNameAlone)
+{
+    ScopedStore store;
+    MessageRecorder messages;
+    COpzioniDialog dialog(nullptr);
+    dialog.m_txtRagioneSociale->ChangeValue("Ditta Bianchi");
+    AnswerLanguageDialog answer(4); // "Italian"
+
+    wxWindow* button = dialog.FindWindow(10037);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, 10037);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+
+    EXPECT_EQ(answer.shown, 1);
+    EXPECT_EQ(store.Store().Read("/Settings/ui_language", "absent"), "it_IT");
+    EXPECT_EQ(messages.Transcript(), "info: You must restart the program for this change to take effect.\n");
+    EXPECT_EQ(dialog.m_txtRagioneSociale->GetValue(), "Ditta Bianchi");
+}
+
+TEST(OpzioniDialog, ReopensWhereItWasClosed)
+{
+    ScopedStore store;
+    wxSize minimum;
+    {
+        COpzioniDialog dialog(nullptr);
+        minimum = dialog.GetMinClientSize();
+        dialog.Move(210, 160);
+        dialog.SetClientSize(minimum.GetWidth() + 40, minimum.GetHeight() + 30);
+    }
+    EXPECT_EQ(store.Store().ReadLong("/WindowsLayout/10035/x", -1), 210);
+    EXPECT_EQ(store.Store().ReadLong("/WindowsLayout/10035/y", -1), 160);
+
+    COpzioniDialog dialog(nullptr);
+    EXPECT_EQ(dialog.GetPosition(), wxPoint(210, 160));
+    EXPECT_EQ(dialog.GetClientSize(), wxSize(minimum.GetWidth() + 40, minimum.GetHeight() + 30));
+}
+
+TEST(OpzioniDialog, CanBeMadeByClassNameAndCreatedLater)
+{
+    ScopedStore store;
+    {
+        // Never created: nothing to remember.
+        std::unique_ptr<wxObject> bare(wxCreateDynamicObject("COpzioniDialog"));
+        ASSERT_NE(wxDynamicCast(bare.get(), COpzioniDialog), nullptr);
+    }
+    EXPECT_FALSE(store.Store().HasGroup("/WindowsLayout"));
+
+    std::unique_ptr<wxObject> object(wxCreateDynamicObject("COpzioniDialog"));
+    auto* dialog = wxDynamicCast(object.get(), COpzioniDialog);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Create(nullptr));
+    EXPECT_EQ(dialog->GetId(), 10035);
+    EXPECT_EQ(dialog->m_txtRagioneSociale, dialog->FindWindow(10036));
+}
