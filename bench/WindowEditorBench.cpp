@@ -1,0 +1,168 @@
+// One bill-of-materials computation (WindowEditor::UpdateArticles) on the
+// demo catalogue, for a typical single and a typical double window, beside
+// the bare SQLite statements that computation runs: the same texts, taken
+// from the database's statement trace, executed with wxSQLite3 and stepped.
+//
+//   cmake -S . -B build -DCORVANE_BUILD_BENCH=ON && cmake --build build --target window_editor_bench
+//   build/bin/window_editor_bench [path/to/Zorvath.zvtdata]
+//
+// Without a path the catalogue beside the executable is used.
+
+#include <benchmark/benchmark.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppContext.h"
+#include "app/AppSettings.h"
+#include "app/CharacterSet.h"
+#include "catalogue/Catalogue.h"
+#include "document/Commessa.h"
+#include "window/WindowEditor.h"
+
+// After the wrapper, whose enumerations reuse some of the engine's macro names.
+#include <sqlite3.h>
+
+namespace {
+
+Catalogue g_catalogue;
+CAppSettings g_settings;
+CCommessa g_job;
+
+// A left-hand 800 x 1200 window with 24 mm glass, 110 kg hinges and the
+// locking espagnolette, in a job of a profile with overlapping hinges.
+CSerramento TypicalWindow(bool twoSashes)
+{
+    CSerramento s;
+    s.Nome = "Finestra";
+    s.Quantita = 4;
+    s.LarghezzaAnta = 800;
+    s.AltezzaAnta = 1200;
+    s.SpessoreVetro = 24;
+    s.TipoCerniera = 1;
+    s.TipoComando = 0;
+    s.CodiceComandoID = 1117;
+    if (twoSashes) {
+        s.Tipologia = 1;
+        s.LarghezzaAntaAffiancata = 700;
+        s.FerrogliereID = 1796;
+    }
+    return s;
+}
+
+// The editor as the dialog leaves it after the user's choices: the record
+// transferred into the controls, the first finish taken where none is stored.
+void PrepareEditor(WindowEditor& editor, bool twoSashes)
+{
+    editor.m_serramento = TypicalWindow(twoSashes);
+    editor.TransferDataToWindow();
+    if (!editor.m_choFinituraCerniera.HasSelection())
+        editor.m_choFinituraCerniera.Select(0);
+    if (!editor.m_choFinituraComando.HasSelection())
+        editor.m_choFinituraComando.Select(0);
+}
+
+bool Computed(const WindowEditor& editor)
+{
+    for (const ArticleRow& row : editor.m_rows)
+        if (row.message)
+            return false;
+    return !editor.m_serramento.Articoli.empty();
+}
+
+// The wrapper keeps the engine's handle to itself and its subclasses.
+struct DatabaseHandle : wxSQLite3Database {
+    static sqlite3* Of(wxSQLite3Database& db)
+    {
+        return static_cast<sqlite3*>((db.*(&DatabaseHandle::GetDatabaseHandle))());
+    }
+};
+
+int TraceStatement(unsigned, void* context, void*, void* text)
+{
+    static_cast<std::vector<std::string>*>(context)->push_back(static_cast<const char*>(text));
+    return 0;
+}
+
+// The statements one computation runs, in order.
+std::vector<std::string> StatementsOf(WindowEditor& editor)
+{
+    std::vector<std::string> statements;
+    sqlite3* db = DatabaseHandle::Of(g_catalogue.Database());
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, TraceStatement, &statements);
+    editor.UpdateArticles();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return statements;
+}
+
+void BM_UpdateArticles(benchmark::State& state)
+{
+    WindowEditor editor;
+    PrepareEditor(editor, state.range(0) != 0);
+    editor.UpdateArticles();
+    if (!Computed(editor)) {
+        state.SkipWithError("the window is not computed");
+        return;
+    }
+    for (auto _ : state) {
+        editor.UpdateArticles();
+        benchmark::DoNotOptimize(editor.m_serramento.Articoli.data());
+    }
+    state.counters["lines"] = static_cast<double>(editor.m_serramento.Articoli.size());
+}
+
+void BM_BareStatements(benchmark::State& state)
+{
+    WindowEditor editor;
+    PrepareEditor(editor, state.range(0) != 0);
+    const std::vector<std::string> statements = StatementsOf(editor);
+    wxSQLite3Database& db = g_catalogue.Database();
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const std::string& sql : statements) {
+            wxSQLite3ResultSet result = db.ExecuteQuery(sql.c_str());
+            while (result.NextRow())
+                ++rows;
+            result.Finalize();
+        }
+    }
+    state.counters["statements"] = static_cast<double>(statements.size());
+    state.counters["rows"] = rows;
+}
+
+} // namespace
+
+BENCHMARK(BM_UpdateArticles)->ArgName("double")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareStatements)->ArgName("double")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    UseUtf8CharacterSet();
+    wxInitializer initializer;
+    benchmark::Initialize(&argc, argv);
+    wxString path = argc > 1 ? wxString(argv[1]) : wxFileName(wxString(argv[0])).GetPath() + "/Zorvath.zvtdata";
+    try {
+        g_catalogue.OpenReadOnly(path);
+    } catch (const wxSQLite3Exception& e) {
+        std::fprintf(stderr, "cannot open the catalogue %s: %s\n", static_cast<const char*>(path.utf8_str()),
+            static_cast<const char*>(e.GetMessage().utf8_str()));
+        return 1;
+    }
+    g_settings.LanguageID = 1;
+    g_job.Estrusore = 2;
+    g_job.Profilo = 201;
+    AppContext& context = CurrentApp();
+    context.catalogue = &g_catalogue;
+    context.settings = &g_settings;
+    context.commessa = &g_job;
+    context.frenchInterface = false;
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_catalogue.Close();
+    return 0;
+}

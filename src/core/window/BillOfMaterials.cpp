@@ -1,0 +1,204 @@
+// The window's bill of hardware, rebuilt from the controls at every change:
+// size and completeness checks, then the lines in a fixed order, then the
+// exchanges of a few gearbox codes for their special variants.
+
+#include <wx/intl.h>
+
+#include "app/AppContext.h"
+#include "app/Constants.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/Formatting.h"
+#include "window/WindowEditor.h"
+
+namespace {
+
+Catalogue& Db() { return *CurrentApp().catalogue; }
+
+// Result columns, made once: the names are looked up for every row read.
+struct KitColumns {
+    const wxString code = wxS("CODE_COMPLETE");
+    const wxString pieces = wxS("NUM_PIECES");
+    const wxString description = wxS("DESCRIPTION");
+    const wxString finish = wxS("FINITURA");
+};
+
+const KitColumns& Columns()
+{
+    static const KitColumns columns;
+    return columns;
+}
+
+bool IsFlushHinge(int tipoCerniera) { return tipoCerniera >= 4 && tipoCerniera <= 6; }
+
+// The message of the first size check the window fails, or empty. A size
+// of 0 is not entered yet and passes.
+wxString SizeCheckMessage(const CSerramento& s)
+{
+    const int w = s.LarghezzaAnta;
+    const int h = s.AltezzaAnta;
+    const int g = s.SpessoreVetro;
+    if (IsFlushHinge(s.TipoCerniera)) {
+        if (w > 0 && (w < 360 || w > 1500))
+            return _("La larghezza anta deve essere compresa tra 360 e 1500");
+    } else if (w > 0 && (w < 360 || w > 1700)) {
+        return _("La larghezza anta deve essere compresa tra 360 e 1700");
+    }
+    if (s.Tipologia == 1 && s.ChiusuraAntaAffiancata == 1 && w > 0 && (w < 430 || w > 849))
+        return _("La larghezza anta deve essere compresa tra 430 e 849");
+    if (h > 0 && (h < 700 || h > 2700))
+        return _("L'altezza anta deve essere compresa tra 700 e 2700");
+    if (g > 0 && (g < 4 || g > 50))
+        return _("Lo spessore del vetro deve essere compreso tra 4 e 50");
+    if (w > 1400 && s.Fulcro == 0)
+        return _("NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale");
+    return wxString();
+}
+
+// Data the user has not entered yet: nothing to compute and nothing to say.
+bool IsIncomplete(const CSerramento& s)
+{
+    if (s.LarghezzaAnta == 0 || s.AltezzaAnta == 0 || s.SpessoreVetro == 0)
+        return true;
+    if (s.FinituraCernieraID == -1 || s.CodiceComandoID == -1 || s.FinituraComandoID == 0)
+        return true;
+    return s.Tipologia == 1 && (s.LarghezzaAntaAffiancata == 0 || s.FerrogliereID == -1 || s.PalettoID == -1);
+}
+
+CArticolo HeaderLine(const wxString& text) { return CArticolo(wxString(), wxString(), text, 0, wxString(), 0); }
+
+// One read transaction over the computation's queries: the catalogue file
+// is then locked and checked for changes once, not at every query, which
+// is most of the cost of these small queries. Failing to start or end it
+// is not the user's concern: each query still reports its own errors.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(wxSQLite3Database& db) : m_db(db)
+    {
+        try {
+            if (m_db.IsOpen() && m_db.GetAutoCommit()) {
+                m_db.Begin();
+                m_started = true;
+            }
+        } catch (const wxSQLite3Exception&) {
+        }
+    }
+    ~ReadTransaction()
+    {
+        try {
+            // Some errors end the transaction by themselves.
+            if (m_started && m_db.IsOpen() && !m_db.GetAutoCommit())
+                m_db.Commit();
+        } catch (const wxSQLite3Exception&) {
+        }
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    wxSQLite3Database& m_db;
+    bool m_started = false;
+};
+
+} // namespace
+
+void WindowEditor::UpdateArticles()
+{
+    m_serramento.Articoli.clear();
+    m_rows.clear();
+    if (!TransferDataFromWindow())
+        return;
+
+    const CSerramento& s = m_serramento;
+    const wxString sizeMessage = SizeCheckMessage(s);
+    if (!sizeMessage.empty()) {
+        AddMessageRow(sizeMessage);
+        return;
+    }
+    if (IsIncomplete(s) || !m_choTipoCerniera.HasSelection())
+        return;
+
+    const ClientDataTipoCerniera& hinge = *m_choTipoCerniera.Selected();
+    if (!hinge.feasible) {
+        if (hinge.maxGlass >= 4)
+            AddMessageRow(_("NON ESEGUIBILE: spessore massimo del vetro (mm):") + " " + FormatInt(hinge.maxGlass));
+        else if (NoHingeTypeFeasible())
+            AddMessageRow(_("Non eseguibile"));
+        else
+            AddMessageRow(_("Non eseguibile con la cerniera selezionata"));
+        return;
+    }
+    // "Nessuna" has no finish to wait for.
+    if (s.CodiceComandoID != NO_HANDLE && s.FinituraComandoID < 0)
+        return;
+
+    const ReadTransaction transaction(Db().Database());
+    std::vector<CArticolo>& articles = m_serramento.Articoli;
+    const wxString hingeFinish = m_choFinituraCerniera.SelectedText();
+    articles.push_back(HeaderLine(_("ANTA RIBALTA")));
+    AddArticlesFromQuery(GetKitBaseQuery(), articles, wxString());
+    AddArms(articles);
+    AddArticlesFromQuery(GetCerniereQuery(), articles, hingeFinish);
+    AddHandle(articles);
+    AddClosingKits(articles);
+    AddRods(articles);
+    if (s.Tipologia == 1) {
+        articles.push_back(HeaderLine(wxString())); // the separator
+        articles.push_back(HeaderLine(_("ANTA AFFIANCATA")));
+        AddArticlesFromQuery(GetAntaAffiancataQuery(), articles, hingeFinish);
+        AddSecondSashAccessories(articles);
+    }
+
+    // The French 300 mm handle height has its own gearboxes; heavy and flush
+    // hinges need the reinforced ones. The second exchange sees the codes the
+    // first one wrote, so a 300 mm gearbox is never exchanged again.
+    if (FrenchInterface() && s.TipoComando == 0 && s.AltCremonese300) {
+        ReplaceArticleCode(articles, "7150.L", 1813);
+        ReplaceArticleCode(articles, "7150.R", 1814);
+        ReplaceArticleCode(articles, "7150.2L", 1813);
+        ReplaceArticleCode(articles, "7150.2R", 1814);
+    }
+    if (s.TipoCerniera >= 3 && s.TipoCerniera <= 6) {
+        if (s.Fulcro == 0) {
+            ReplaceArticleCode(articles, "7150.L", 1815);
+            ReplaceArticleCode(articles, "7150.R", 1816);
+        } else if (s.Fulcro == 1) {
+            ReplaceArticleCode(articles, "7150.2L", 1848);
+            ReplaceArticleCode(articles, "7150.2R", 1847);
+        }
+    }
+    ShowArticles();
+}
+
+void WindowEditor::AddArticlesFromQuery(const wxString& query, std::vector<CArticolo>& articles, const wxString& finish)
+{
+    Db().Query(query, [&](wxSQLite3ResultSet& row) {
+        const KitColumns& columns = Columns();
+        const wxString code = row.GetString(columns.code, wxString());
+        const wxString description = row.GetString(columns.description, wxString());
+        const int pieces = row.GetInt(columns.pieces, 0);
+        // Queries without the FINITURA column come with an empty label.
+        wxString lineFinish;
+        if (!finish.empty() && row.GetString(columns.finish, wxString()) == wxS("T"))
+            lineFinish = finish;
+        articles.emplace_back(code, wxString(), description, pieces, lineFinish, 1);
+    });
+}
+
+void WindowEditor::ReplaceArticleCode(std::vector<CArticolo>& articles, const wxString& code, int articleId)
+{
+    for (CArticolo& line : articles) {
+        if (line.Codice != code)
+            continue;
+        // Looked up again for every line: a failed look-up leaves its line
+        // as the rows read before the error made it, and the next line
+        // still gets its own.
+        std::vector<CArticolo> found;
+        AddArticleById(found, articleId, wxString(), 0);
+        if (found.empty())
+            continue;
+        const CArticolo& last = found.back(); // several rows: the last one wins
+        line.Codice = last.Codice;
+        line.DescrCorta = last.DescrCorta;
+        line.NPezzi = last.NPezzi;
+    }
+}
