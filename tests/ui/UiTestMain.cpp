@@ -9,16 +9,20 @@
 #include <cstdio>
 
 #include "app/CharacterSet.h"
+#include "app/KalvexApp.h"
 
 namespace {
 
-class TestApp : public wxApp {
+// The program's application object without its start-up: each test sets up
+// the catalogue, settings and job it needs (see AppFixture).
+class TestApp : public KalvexApp {
 public:
     bool OnInit() override
     {
         wxInitAllImageHandlers();
         return true;
     }
+    int OnExit() override { return 0; }
 };
 
 } // namespace

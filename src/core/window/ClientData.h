@@ -29,8 +29,3 @@ struct ClientDataFerrogliere {
 struct ClientDataPaletti {
     int id = -1;
 };
-
-// One integer: the extruder and profile choices of the job header.
-struct ClientDataIntValue {
-    int value = -1;
-};

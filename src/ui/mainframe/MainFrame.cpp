@@ -1,31 +1,218 @@
 #include "mainframe/MainFrame.h"
 
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
-#include <memory>
-
-#include "app/AppContext.h"
-#include "app/Constants.h"
 #include "app/KalvexApp.h"
+#include "app/RecentFiles.h"
 #include "app/WindowLayout.h"
+#include "resources/EmbeddedImages.h"
 
 CMainFrame::CMainFrame(
     wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, title, pos, size, style, "frame");
+    CreateControls();
+    BindEvents();
+    SetIcon(FrameIcon("graphics/Kalvex_icon.xpm"));
     Centre(wxBOTH);
     const CAppSettings& settings = wxGetApp().m_settings;
     if (GeometryIsValid(settings.x, settings.y, settings.w, settings.h)) {
         Move(settings.x, settings.y);
         SetClientSize(settings.w, settings.h);
     }
+    m_initializing = false;
+    SendSizeEvent(wxSEND_EVENT_POST);
+    FillExtruders();
     const wxString startFile = wxGetApp().GetStartFile();
     if (startFile.empty() || !wxFileName::FileExists(startFile) || !OpenJobFile(startFile))
         StartNewJob();
 }
 
-CMainFrame::~CMainFrame() { StoreGeometry(); }
+CMainFrame::~CMainFrame()
+{
+    StoreGeometry();
+    delete m_fileHistory;
+}
+
+void CMainFrame::CreateControls()
+{
+    auto* menuBar = new wxMenuBar;
+    m_menuFile = new wxMenu;
+    m_menuFile->Append(wxID_NEW, _("Nuova commessa\tCtrl-N"));
+    m_menuFile->Append(wxID_OPEN, _("Apri commessa\tCtrl-O"));
+    m_menuFile->Append(wxID_SAVE, _("Salva commessa\tCtrl-S"));
+    m_menuFile->AppendSeparator();
+    m_menuFile->Append(wxID_PRINT, _("Stampa\tCtrl-P"));
+    m_menuFile->AppendSeparator();
+    m_menuFile->Append(wxID_EXIT, _("Esci"));
+    menuBar->Append(m_menuFile, _("File"));
+    auto* menuTools = new wxMenu;
+    menuTools->Append(ID_OPZIONI, _("Opzioni"));
+    menuBar->Append(menuTools, _("Strumenti"));
+    auto* menuHelp = new wxMenu;
+    menuHelp->Append(ID_AGGIORNAMENTI, _("Ricerca aggiornamenti"));
+    menuHelp->AppendSeparator();
+    menuHelp->Append(wxID_ABOUT, _("Informazioni su CORVANE"));
+    menuBar->Append(menuHelp, _("?"));
+    SetMenuBar(menuBar);
+
+    auto* toolBar
+        = new wxToolBar(this, ID_TOOLBAR, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORIZONTAL, "toolbar");
+    toolBar->SetToolBitmapSize(wxSize(16, 16));
+    toolBar->AddTool(wxID_NEW, _("Nuovo"), ToolbarBitmap("graphics/tlb_NewDocumentHS.png"), wxNullBitmap, wxITEM_NORMAL,
+        _("Nuova commessa"));
+    toolBar->AddTool(wxID_OPEN, wxEmptyString, ToolbarBitmap("graphics/tlb_openHS.png"), wxNullBitmap, wxITEM_NORMAL,
+        _("Apri commessa"));
+    toolBar->AddTool(wxID_SAVE, wxEmptyString, ToolbarBitmap("graphics/tlb_saveHS.png"), wxNullBitmap, wxITEM_NORMAL,
+        _("Salva commessa"));
+    toolBar->AddSeparator();
+    toolBar->AddTool(
+        wxID_PRINT, wxEmptyString, ToolbarBitmap("graphics/tlb_PrintHS.png"), wxNullBitmap, wxITEM_NORMAL, _("Stampa"));
+    toolBar->Realize();
+    SetToolBar(toolBar);
+
+    auto* panel
+        = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_STATIC, "panel");
+    auto* main = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(main);
+
+    auto* grid = new wxFlexGridSizer(3, 2, 0, 0);
+    grid->AddGrowableCol(1);
+    main->Add(grid, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 5));
+    const wxSizerFlags cell = wxSizerFlags().Border(wxALL, 5);
+    grid->Add(new wxStaticText(panel, wxID_STATIC, _("Cliente:")), cell);
+    m_txtCliente = new wxTextCtrl(panel, ID_CLIENTE);
+    grid->Add(m_txtCliente, wxSizerFlags(cell).Expand().CenterVertical());
+    grid->Add(new wxStaticText(panel, wxID_STATIC, _("Descrizione:")), cell);
+    m_txtDescrizione
+        = new wxTextCtrl(panel, ID_DESCRIZIONE, wxEmptyString, wxDefaultPosition, wxSize(-1, 60), wxTE_MULTILINE);
+    grid->Add(m_txtDescrizione, wxSizerFlags(cell).Expand().CenterVertical());
+    grid->Add(new wxStaticText(panel, wxID_STATIC, _("Estrusore:")), wxSizerFlags(cell).Center());
+    auto* header = new wxBoxSizer(wxHORIZONTAL);
+    grid->Add(header, wxSizerFlags(cell).Expand().CenterVertical());
+    m_choEstrusore = new wxChoice(panel, ID_ESTRUSORE);
+    header->Add(m_choEstrusore, wxSizerFlags(1).Border(wxALL, 5).CenterVertical());
+    header->Add(new wxStaticText(panel, wxID_STATIC, _("Profilo:")), wxSizerFlags().Border(wxALL, 5).CenterVertical());
+    m_choProfilo = new wxChoice(panel, ID_PROFILO);
+    header->Add(m_choProfilo, wxSizerFlags(1).Border(wxALL, 5).CenterVertical());
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    main->Add(body, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    m_lstSerramenti = new wxListCtrl(
+        panel, ID_LIST, wxDefaultPosition, wxSize(100, 100), wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER);
+    body->Add(m_lstSerramenti, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    body->Add(buttons, wxSizerFlags().Expand().Border(wxALL, 5));
+    m_btnAggiungi = new wxButton(panel, ID_AGGIUNGI, _("Aggiungi"));
+    m_btnAggiungi->SetToolTip(_("Aggiunge un elemento alla commessa"));
+    buttons->Add(m_btnAggiungi, wxSizerFlags().CenterHorizontal().Border(wxLEFT | wxRIGHT | wxBOTTOM, 5));
+    m_btnModifica = new wxButton(panel, ID_MODIFICA, _("Modifica"));
+    m_btnModifica->SetToolTip(_("Modifica l'elemento selezionato"));
+    buttons->Add(m_btnModifica, wxSizerFlags().CenterHorizontal().Border(wxALL, 5));
+    m_btnElimina = new wxButton(panel, ID_ELIMINA, _("Elimina"));
+    m_btnElimina->SetToolTip(_("Elimina l'elemento selezionato"));
+    buttons->Add(m_btnElimina, wxSizerFlags().CenterHorizontal().Border(wxALL, 5));
+
+    m_lstSerramenti->AppendColumn(_("Nome"), wxLIST_FORMAT_LEFT);
+    m_lstSerramenti->AppendColumn(_("Quantita'"), wxLIST_FORMAT_RIGHT);
+
+    m_fileHistory = new wxFileHistory(RecentFiles::MAX_FILES, RecentFiles::FIRST_MENU_ID);
+    m_fileHistory->UseMenu(m_menuFile);
+    ShowRecentFiles();
+}
+
+void CMainFrame::BindEvents()
+{
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip(); // the toolkit lays the controls out
+        if (!m_initializing)
+            CallAfter([this] { LayoutListColumns(); });
+    });
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { NewJob(); }, wxID_NEW);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OpenJob(); }, wxID_OPEN);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { SaveJob(); }, wxID_SAVE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Print(); }, wxID_PRINT);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [](wxUpdateUIEvent& event) {
+            const CCommessa* job = wxGetApp().m_commessa.get();
+            event.Enable(job && !job->Serramenti.empty());
+        },
+        wxID_PRINT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Options(); }, ID_OPZIONI);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { CheckUpdates(); }, ID_AGGIORNAMENTI);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { About(); }, wxID_ABOUT);
+    Bind(
+        wxEVT_TEXT, [this](wxCommandEvent&) { MarkModified(); }, ID_CLIENTE);
+    Bind(
+        wxEVT_TEXT, [this](wxCommandEvent&) { MarkModified(); }, ID_DESCRIZIONE);
+    Bind(
+        wxEVT_CHOICE, [this](wxCommandEvent&) { ExtruderChosen(); }, ID_ESTRUSORE);
+    Bind(
+        wxEVT_CHOICE, [this](wxCommandEvent&) { ProfileChosen(); }, ID_PROFILO);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_profileLocked); }, ID_ESTRUSORE);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_profileLocked); }, ID_PROFILO);
+    Bind(
+        wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { ModifyWindow(static_cast<int>(event.GetIndex())); },
+        ID_LIST);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { AddWindow(); }, ID_AGGIUNGI);
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr); }, ID_AGGIUNGI);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { ModifySelectedWindow(); }, ID_MODIFICA);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSelectedWindow(); }, ID_ELIMINA);
+    for (int id : {static_cast<int>(ID_MODIFICA), static_cast<int>(ID_ELIMINA)})
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr && SelectedWindow() >= 0); },
+            id);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OpenRecent(event.GetId() - RecentFiles::FIRST_MENU_ID); },
+        RecentFiles::FIRST_MENU_ID, RecentFiles::FIRST_MENU_ID + RecentFiles::MAX_FILES - 1);
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    const CCommessa* job = wxGetApp().m_commessa.get();
+    // Keep the window open when the user wanted to save and the save did not happen.
+    if (job && job->Modificata && !AskSaveChanges() && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    Destroy();
+}
+
+void CMainFrame::LayoutListColumns()
+{
+    const int width = m_lstSerramenti->GetClientSize().GetWidth();
+    m_lstSerramenti->SetColumnWidth(0, width - 72);
+    m_lstSerramenti->SetColumnWidth(1, 70);
+}
 
 void CMainFrame::StoreGeometry()
 {
@@ -41,25 +228,21 @@ void CMainFrame::StoreGeometry()
     settings.Maximized = IsMaximized();
 }
 
-void CMainFrame::StartNewJob()
+// The menu shows the settings' list; the settings own it.
+void CMainFrame::ShowRecentFiles()
 {
-    KalvexApp& app = wxGetApp();
-    app.ResetCommessa();
-    app.m_commessa->Estrusore = app.m_settings.EstrusoreID;
-    app.m_commessa->Profilo = app.m_settings.ProfiloID;
-    SetTitle(_("Nuova commessa") + " - " + PRODUCT_TITLE);
+    while (m_fileHistory->GetCount() > 0)
+        m_fileHistory->RemoveFileFromHistory(0);
+    const RecentFiles& files = wxGetApp().m_settings.m_fileHistory;
+    for (std::size_t i = files.GetCount(); i-- > 0;)
+        m_fileHistory->AddFileToHistory(files.GetFile(i));
 }
 
-bool CMainFrame::OpenJobFile(const wxString& path)
+int CMainFrame::SelectedWindow() const
 {
-    auto loaded = std::make_unique<CCommessa>();
-    if (!loaded->Load(path))
-        return false;
-    KalvexApp& app = wxGetApp();
-    app.ResetCommessa();
-    app.m_commessa = std::move(loaded);
-    CurrentApp().commessa = app.m_commessa.get();
-    app.m_settings.m_fileHistory.AddFile(path);
-    SetTitle(path + " - " + PRODUCT_TITLE);
-    return true;
+    return static_cast<int>(m_lstSerramenti->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
 }
+
+wxString CMainFrame::SelectedExtruderText() const { return m_choEstrusore->GetStringSelection(); }
+
+wxString CMainFrame::SelectedProfileText() const { return m_choProfilo->GetStringSelection(); }

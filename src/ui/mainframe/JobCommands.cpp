@@ -1,0 +1,338 @@
+// The job commands behind the main frame's menus, toolbar, buttons and choices.
+
+#include <wx/choice.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/Constants.h"
+#include "app/FileDialogs.h"
+#include "app/KalvexApp.h"
+#include "catalogue/Formatting.h"
+#include "catalogue/MessageBoxes.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/OpzioniDialog.h"
+#include "mainframe/ClientDataIntValue.h"
+#include "mainframe/JobHeaderLists.h"
+#include "mainframe/MainFrame.h"
+#include "window/DatiSerramentoDialog.h"
+
+namespace {
+
+CCommessa& Job() { return *wxGetApp().m_commessa; }
+
+CAppSettings& Settings() { return wxGetApp().m_settings; }
+
+int SelectedId(const wxChoice* choice)
+{
+    const int selection = choice->GetSelection();
+    if (selection == wxNOT_FOUND)
+        return -1;
+    return static_cast<const ClientDataIntValue*>(choice->GetClientObject(static_cast<unsigned>(selection)))
+        ->GetValue();
+}
+
+void SelectId(wxChoice* choice, int id)
+{
+    for (unsigned i = 0; i < choice->GetCount(); ++i) {
+        if (static_cast<const ClientDataIntValue*>(choice->GetClientObject(i))->GetValue() == id) {
+            choice->SetSelection(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void Fill(wxChoice* choice, const std::vector<ListEntry>& entries)
+{
+    choice->Clear();
+    for (const ListEntry& entry : entries)
+        choice->Append(entry.text, new ClientDataIntValue(entry.id));
+}
+
+bool NeedsProfile(const CCommessa& job) { return job.Profilo < 0 && job.Estrusore != NO_EXTRUDER; }
+
+} // namespace
+
+void CMainFrame::MarkModified()
+{
+    if (wxGetApp().m_commessa)
+        Job().Modificata = true;
+}
+
+// Returns whether the operation that asked may go on: not when the user
+// wanted the changes saved and they could not be.
+bool CMainFrame::AskSaveChanges()
+{
+    if (!AskYesNoBox(_("La commessa corrente e' modificata ma non e' stata salvata.\n\nVuoi salvare i dati prima di "
+                       "proseguire?")))
+        return true;
+    return SaveJob();
+}
+
+void CMainFrame::NewJob()
+{
+    if (Job().Modificata && !AskSaveChanges())
+        return;
+    StartNewJob();
+}
+
+void CMainFrame::StartNewJob()
+{
+    KalvexApp& app = wxGetApp();
+    app.ResetCommessa();
+    Job().Estrusore = app.m_settings.EstrusoreID;
+    Job().Profilo = app.m_settings.ProfiloID;
+    ShowJob();
+    m_profileLocked = false;
+    SetTitle(_("Nuova commessa") + " - " + PRODUCT_TITLE);
+}
+
+void CMainFrame::OpenJob()
+{
+    if (Job().Modificata && !AskSaveChanges())
+        return;
+    const wxString path = GetFileDialogs().AskOpenPath(this);
+    if (!path.empty())
+        OpenJobFile(path);
+}
+
+void CMainFrame::OpenRecent(int index)
+{
+    if (Job().Modificata && !AskSaveChanges())
+        return;
+    RecentFiles& files = Settings().m_fileHistory;
+    if (index < 0 || static_cast<std::size_t>(index) >= files.GetCount())
+        return;
+    const wxString path = files.GetFile(static_cast<std::size_t>(index));
+    if (path.empty())
+        return;
+    if (wxFileName::FileExists(path)) {
+        OpenJobFile(path);
+    } else {
+        ShowErrorBox(_("Questo file non esiste piu'"));
+        files.RemoveFile(static_cast<std::size_t>(index));
+        ShowRecentFiles();
+    }
+}
+
+// The file is read into a new job, which becomes current only when it loaded.
+bool CMainFrame::OpenJobFile(const wxString& path)
+{
+    auto loaded = std::make_unique<CCommessa>();
+    if (!loaded->Load(path))
+        return false;
+    KalvexApp& app = wxGetApp();
+    app.m_commessa = std::move(loaded);
+    CurrentApp().commessa = app.m_commessa.get();
+    ShowJob();
+    m_profileLocked = true;
+    Settings().m_fileHistory.AddFile(path);
+    ShowRecentFiles();
+    SetTitle(path + " - " + PRODUCT_TITLE);
+    return true;
+}
+
+bool CMainFrame::SaveJob()
+{
+    CCommessa& job = Job();
+    if (m_txtCliente->GetValue().empty()) {
+        ShowErrorBox(_("E' necessario digitare il cliente"));
+        return false;
+    }
+    if (NeedsProfile(job)) {
+        ShowErrorBox(_("E' necessario selezionare un profilo"));
+        return false;
+    }
+    const bool newFile = job.FilePath.empty();
+    const wxString path = newFile ? GetFileDialogs().AskSavePath(this) : job.FilePath;
+    if (path.empty())
+        return false;
+    job.Cliente = m_txtCliente->GetValue();
+    job.Descrizione = m_txtDescrizione->GetValue();
+    // A failed save leaves the job modified and the lists as they were.
+    if (!job.Save(path))
+        return false;
+    if (newFile) {
+        Settings().m_fileHistory.AddFile(path);
+        ShowRecentFiles();
+    }
+    Settings().EstrusoreID = job.Estrusore;
+    Settings().ProfiloID = job.Profilo;
+    return true;
+}
+
+void CMainFrame::ShowJob()
+{
+    const CCommessa& job = Job();
+    RefreshWindowList();
+    m_txtCliente->ChangeValue(job.Cliente);
+    m_txtDescrizione->ChangeValue(job.Descrizione);
+    m_choProfilo->Clear();
+    if (job.Estrusore > 0 || job.Estrusore == NO_EXTRUDER) {
+        SelectId(m_choEstrusore, job.Estrusore);
+        FillProfiles(job.Estrusore);
+    }
+    if (job.Profilo > 0)
+        SelectId(m_choProfilo, job.Profilo);
+}
+
+void CMainFrame::RefreshWindowList()
+{
+    m_lstSerramenti->DeleteAllItems();
+    const auto& windows = Job().Serramenti;
+    for (std::size_t i = windows.size(); i-- > 0;) {
+        const long item = m_lstSerramenti->InsertItem(0, windows[i].Nome);
+        m_lstSerramenti->SetItem(item, 1, FormatInt(windows[i].Quantita));
+    }
+}
+
+void CMainFrame::FillExtruders() { Fill(m_choEstrusore, ReadExtruders()); }
+
+void CMainFrame::FillProfiles(int extruder) { Fill(m_choProfilo, ReadProfiles(extruder)); }
+
+void CMainFrame::ExtruderChosen()
+{
+    CCommessa& job = Job();
+    job.Profilo = -1;
+    job.Modificata = true;
+    if (m_choEstrusore->GetSelection() == wxNOT_FOUND) {
+        job.Estrusore = -1;
+        return;
+    }
+    const int extruder = SelectedId(m_choEstrusore);
+    FillProfiles(extruder);
+    job.Estrusore = extruder;
+}
+
+void CMainFrame::ProfileChosen()
+{
+    CCommessa& job = Job();
+    job.Modificata = true;
+    job.Profilo = SelectedId(m_choProfilo);
+}
+
+void CMainFrame::ApplyDefaults(CSerramento& window) const
+{
+    const CAppSettings& s = wxGetApp().m_settings;
+    window.Manovra = s.Manovra;
+    window.Fulcro = s.Fulcro;
+    window.Apertura = s.Apertura;
+    window.TipoCerniera = s.TipoCerniera;
+    window.FinituraCernieraID = s.FinituraCernieraID;
+    window.TipoComando = s.TipoComando;
+    window.CodiceComandoID = s.CodiceComandoID;
+    window.FinituraComandoID = s.FinituraComandoID;
+    window.Confezionamento = 0; // every new window starts in the standard pack
+}
+
+void CMainFrame::StoreDefaults(const CSerramento& window)
+{
+    CAppSettings& s = Settings();
+    s.Manovra = window.Manovra;
+    s.Fulcro = window.Fulcro;
+    s.Apertura = window.Apertura;
+    s.Confezionamento = window.Confezionamento;
+    s.TipoCerniera = window.TipoCerniera;
+    s.FinituraCernieraID = window.FinituraCernieraID;
+    s.TipoComando = window.TipoComando;
+    s.CodiceComandoID = window.CodiceComandoID;
+    s.FinituraComandoID = window.FinituraComandoID;
+}
+
+bool CMainFrame::EditWindow(const wxString& title, CSerramento& window)
+{
+    CDatiSerramentoDialog dialog(this, ID_DATI_SERRAMENTO, title, wxDefaultPosition, wxSize(500, 400));
+    dialog.GetSerramento() = window;
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    window = dialog.GetSerramento();
+    return true;
+}
+
+void CMainFrame::AddWindow()
+{
+    const CCommessa& job = Job();
+    if (job.Estrusore < 0 && job.Estrusore != NO_EXTRUDER) {
+        ShowErrorBox(_("Prima di procedere e' necessario aver selezionato un estrusore"));
+        return;
+    }
+    if (NeedsProfile(job)) {
+        ShowErrorBox(_("Prima di procedere e' necessario aver selezionato un profilo"));
+        return;
+    }
+    CSerramento window;
+    ApplyDefaults(window);
+    if (!EditWindow(_("Aggiungi serramento"), window))
+        return;
+    Job().AddSerramento(window);
+    RefreshWindowList();
+    Job().Modificata = true;
+    StoreDefaults(window);
+    m_profileLocked = true;
+}
+
+void CMainFrame::ModifySelectedWindow()
+{
+    const int selected = SelectedWindow();
+    if (selected < 0)
+        return;
+    if (NeedsProfile(Job())) {
+        ShowErrorBox(_("Prima di procedere e' necessario aver selezionato un profilo"));
+        return;
+    }
+    ModifyWindow(selected);
+}
+
+void CMainFrame::ModifyWindow(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= Job().Serramenti.size())
+        return;
+    CSerramento window = Job().Serramenti[static_cast<std::size_t>(index)];
+    if (EditWindow(_("Modifica serramento"), window)) {
+        Job().ReplaceSerramento(static_cast<std::size_t>(index), window);
+        RefreshWindowList();
+        Job().Modificata = true;
+        StoreDefaults(window);
+    }
+    m_lstSerramenti->SetItemState(
+        index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_lstSerramenti->SetFocus();
+}
+
+void CMainFrame::DeleteSelectedWindow()
+{
+    const int selected = SelectedWindow();
+    if (selected < 0)
+        return;
+    if (!AskYesNoBox(_("Sei sicuro di voler eliminare questo serramento?")))
+        return;
+    Job().Modificata = true;
+    Job().RemoveSerramento(static_cast<std::size_t>(selected));
+    RefreshWindowList();
+}
+
+void CMainFrame::Options()
+{
+    COpzioniDialog dialog(this, 10035, _("Opzioni"), wxDefaultPosition, wxSize(400, 300));
+    dialog.m_txtRagioneSociale->ChangeValue(Settings().RagioneSociale);
+    if (dialog.ShowModal() == wxID_OK)
+        Settings().RagioneSociale = dialog.m_txtRagioneSociale->GetValue();
+}
+
+void CMainFrame::About()
+{
+    CAboutDialog dialog(this, 10043, _("Informazioni su Zorvath"), wxDefaultPosition, wxSize(400, 300));
+    dialog.SetVersionText(PROGRAM_VERSION);
+    dialog.ShowModal();
+}
+
+// The update check arrives with the update subsystem.
+void CMainFrame::CheckUpdates() { }
+
+// Printing arrives with the reports.
+void CMainFrame::Print() { }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <deque>
+
+#include "MessageRecorder.h"
+#include "TempDir.h"
+#include "app/FileDialogs.h"
+
+// The running application as a GUI test needs it: the demo catalogue open,
+// a private settings store, the message boxes recorded and the file dialogs
+// answered from a script. Everything is put back when the fixture goes.
+class AppFixture : public FileDialogs {
+public:
+    AppFixture();
+    ~AppFixture() override;
+
+    // Answers of the next file dialogs, in order (empty text: cancelled).
+    std::deque<wxString> openPaths;
+    std::deque<wxString> savePaths;
+
+    wxString AskOpenPath(wxWindow* parent) override;
+    wxString AskSavePath(wxWindow* parent) override;
+
+    TempDir dir;
+    MessageRecorder messages;
+
+private:
+    FileDialogs* m_previousDialogs;
+};
+
+// Lets pending events and idle processing run for a while.
+void Pump(int milliseconds = 50);

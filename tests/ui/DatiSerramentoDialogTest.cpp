@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+
+#include "AppFixture.h"
+#include "app/Constants.h"
+#include "app/KalvexApp.h"
+#include "window/DatiSerramentoDialog.h"
+
+namespace {
+
+template <typename T> T* Control(wxWindow* dialog, int id)
+{
+    auto* control = dynamic_cast<T*>(dialog->FindWindow(id));
+    EXPECT_NE(control, nullptr) << id;
+    return control;
+}
+
+// The user picks an item: the selection changes, then the control's own event.
+void Choose(wxWindow* dialog, int id, int index)
+{
+    wxWindow* control = dialog->FindWindow(id);
+    wxCommandEvent event;
+    if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+        choice->SetSelection(index);
+        event.SetEventType(wxEVT_CHOICE);
+    } else if (auto* radio = dynamic_cast<wxRadioBox*>(control)) {
+        radio->SetSelection(index);
+        event.SetEventType(wxEVT_RADIOBOX);
+    }
+    event.SetId(id);
+    event.SetEventObject(control);
+    event.SetInt(index);
+    control->GetEventHandler()->ProcessEvent(event);
+}
+
+// The user types into a field and leaves it.
+void Type(wxWindow* dialog, int id, const wxString& text)
+{
+    auto* field = Control<wxTextCtrl>(dialog, id);
+    field->SetValue(text); // raises the text event, as typing does
+    field->MarkDirty();
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, id);
+    leave.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(leave);
+}
+
+class WindowDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wxGetApp().ResetCommessa();
+        wxGetApp().m_commessa->Estrusore = 2;
+        wxGetApp().m_commessa->Profilo = 201;
+    }
+    AppFixture app;
+};
+
+} // namespace
+
+TEST_F(WindowDialogTest, ControlsAsBuilt)
+{
+    CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+    EXPECT_EQ(dialog.GetName(), "dialog");
+    const struct {
+        int id;
+        const char* label; // radio box titles and checkbox labels
+        bool shown;
+    } controls[] = {
+        {ID_TIPOLOGIA, "Tipologia di serramento", true},
+        {ID_MANOVRA, "Tipo di manovra", false},
+        {ID_FULCRO, "Tipo di fulcro", true},
+        {ID_APERTURA, "Tipo di apertura", true},
+        {ID_TIPO_COMANDO, "Tipo di comando", true},
+        {ID_CONFEZIONAMENTO, "Confezionamento", true},
+        {ID_PALETTO_NASELLO, "Paletto/Nasello", false},
+        {ID_KIT6, "Kit 6 punti di chiusura", true},
+        {ID_KIT8, "Kit 8 punti di chiusura", true},
+        {ID_ALT_INF_350, "Altezza cremonese inferiore a 350 mm", true},
+        {ID_ALT_CREMONESE_300, "Altezza cremonese 300 mm", false},
+    };
+    for (const auto& c : controls) {
+        wxWindow* control = dialog.FindWindow(c.id);
+        ASSERT_NE(control, nullptr) << c.id;
+        EXPECT_EQ(control->GetLabel(), c.label) << c.id;
+        EXPECT_EQ(control->IsShown(), c.shown) << c.id;
+    }
+    EXPECT_FALSE(dialog.FindWindow(ID_PALETTO)->IsShown()) << "a job with an extruder hides the bolt";
+    EXPECT_EQ(Control<wxRadioBox>(&dialog, ID_APERTURA)->GetString(1), "Anta destra");
+    EXPECT_EQ(Control<wxRadioBox>(&dialog, ID_CONFEZIONAMENTO)->GetString(1), "Industriale (20 pz)");
+    for (int id : {ID_NOME, ID_QUANTITA, ID_LARGHEZZA_AFFIANCATA, ID_LARGHEZZA_ANTA, ID_ALTEZZA_ANTA, ID_SPESSORE_VETRO,
+             ID_ROSTRI})
+        EXPECT_NE(Control<wxTextCtrl>(&dialog, id), nullptr);
+    EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), "OK");
+    EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetLabel(), "Annulla");
+
+    auto* list = Control<wxListCtrl>(&dialog, ID_ARTICOLI);
+    const char* headers[] = {"Codice", "Finitura", "N.", "Descrizione", "Totale"};
+    ASSERT_EQ(list->GetColumnCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(i, column);
+        EXPECT_EQ(column.GetText(), headers[i]);
+    }
+    dialog.SetSize(800, 600);
+    dialog.LayoutArticleColumns();
+    EXPECT_EQ(list->GetColumnWidth(0), 100);
+    EXPECT_EQ(list->GetColumnWidth(3), list->GetClientSize().GetWidth() - 262);
+}
+
+TEST_F(WindowDialogTest, EditingADoubleWindowComputesItsHardware)
+{
+    CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+    dialog.TransferDataToWindow();
+    Type(&dialog, ID_NOME, "Sala");
+    Type(&dialog, ID_QUANTITA, "2");
+    Type(&dialog, ID_LARGHEZZA_ANTA, "700");
+    Type(&dialog, ID_ALTEZZA_ANTA, "1300");
+    Type(&dialog, ID_SPESSORE_VETRO, "24");
+    Choose(&dialog, ID_TIPOLOGIA, 1);
+    EXPECT_EQ(Control<wxTextCtrl>(&dialog, ID_LARGHEZZA_AFFIANCATA)->GetValue(), "700");
+    Choose(&dialog, ID_TIPO_CERNIERA, 0);
+    auto* finishes = Control<wxChoice>(&dialog, ID_FINITURA_CERNIERA);
+    ASSERT_GT(finishes->GetCount(), 0u);
+    Choose(&dialog, ID_FINITURA_CERNIERA, 0);
+    Choose(&dialog, ID_CODICE_COMANDO, 0);
+    Choose(&dialog, ID_FINITURA_COMANDO, 0);
+    Choose(&dialog, ID_FERROGLIERE, 0);
+    dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+
+    auto* list = Control<wxListCtrl>(&dialog, ID_ARTICOLI);
+    ASSERT_GT(list->GetItemCount(), 5);
+    EXPECT_EQ(list->GetItemText(0, 3), "ANTA RIBALTA");
+    bool secondSash = false;
+    for (long i = 0; i < list->GetItemCount(); ++i)
+        secondSash = secondSash || list->GetItemText(i, 3) == "ANTA AFFIANCATA";
+    EXPECT_TRUE(secondSash);
+    EXPECT_EQ(list->GetItemText(1, 2), "1");
+    EXPECT_EQ(list->GetItemText(1, 4), "2") << "the total multiplies by the window's quantity";
+
+    EXPECT_TRUE(dialog.Validate()) << app.messages.Transcript();
+    EXPECT_TRUE(dialog.TransferDataFromWindow());
+    const CSerramento& window = dialog.GetSerramento();
+    EXPECT_EQ(window.Nome, "Sala");
+    EXPECT_EQ(window.Tipologia, 1);
+    EXPECT_EQ(window.LarghezzaAntaAffiancata, 700);
+    EXPECT_EQ(window.PalettoID, 1760) << "the profile's bolt";
+    EXPECT_EQ(window.Articoli.size(), static_cast<std::size_t>(list->GetItemCount()));
+}
+
+TEST_F(WindowDialogTest, EnablingRulesForceValuesOnTheControls)
+{
+    CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Modifica serramento");
+    CSerramento window;
+    window.LarghezzaAnta = 500;
+    window.AltezzaAnta = 1450;
+    window.Kit8PuntiChiusura = true;
+    dialog.GetSerramento() = window;
+    dialog.TransferDataToWindow();
+    dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    auto* kit6 = Control<wxCheckBox>(&dialog, ID_KIT6);
+    auto* kit8 = Control<wxCheckBox>(&dialog, ID_KIT8);
+    EXPECT_TRUE(kit6->GetValue());
+    EXPECT_FALSE(kit6->IsEnabled());
+    EXPECT_FALSE(kit8->GetValue());
+    EXPECT_FALSE(kit8->IsEnabled());
+    EXPECT_FALSE(dialog.FindWindow(ID_LARGHEZZA_AFFIANCATA)->IsEnabled()) << "single sash";
+    EXPECT_FALSE(dialog.FindWindow(ID_FERROGLIERE)->IsEnabled());
+
+    Type(&dialog, ID_ALTEZZA_ANTA, "1300");
+    dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(kit6->GetValue());
+    EXPECT_TRUE(kit6->IsEnabled());
+}
+
+TEST_F(WindowDialogTest, OkRefusesAnIncompleteWindowWithTheFirstMessage)
+{
+    CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+    dialog.TransferDataToWindow();
+    Type(&dialog, ID_NOME, "Bagno");
+    EXPECT_FALSE(dialog.Validate());
+    EXPECT_EQ(app.messages.Transcript(), "error: Quantita' mancante\n");
+    EXPECT_EQ(Control<wxTextCtrl>(&dialog, ID_NOME)->GetValue(), "Bagno") << "nothing is reset";
+
+    app.messages.Clear();
+    Type(&dialog, ID_QUANTITA, "1");
+    Type(&dialog, ID_LARGHEZZA_ANTA, "1800");
+    Type(&dialog, ID_ALTEZZA_ANTA, "1200");
+    Type(&dialog, ID_SPESSORE_VETRO, "24");
+    EXPECT_EQ(app.messages.Transcript(), "error: Non eseguibile\n") << "no hinge type carries that sash";
+    app.messages.Clear();
+    auto* list = Control<wxListCtrl>(&dialog, ID_ARTICOLI);
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(list->GetItemText(0, 3), "La larghezza anta deve essere compresa tra 360 e 1700");
+    EXPECT_EQ(list->GetItemTextColour(0), *wxRED);
+    EXPECT_FALSE(dialog.Validate());
+    EXPECT_EQ(app.messages.Transcript(), "error: La larghezza anta deve essere compresa tra 360 e 1700\n");
+}

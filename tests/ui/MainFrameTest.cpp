@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include <functional>
+
+#include "AppFixture.h"
+#include "ModalAnswer.h"
+#include "app/Constants.h"
+#include "app/KalvexApp.h"
+#include "mainframe/MainFrame.h"
+#include "window/DatiSerramentoDialog.h"
+
+namespace {
+
+CCommessa& Job() { return *wxGetApp().m_commessa; }
+
+// A job file with one complete single window.
+std::string OneWindowJob(const char* client)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvx_root><Cliente>") + client
+        + "</Cliente><Estrusore>2</Estrusore><Profilo>201</Profilo><Serramenti><Numero>1</Numero>"
+          "<Serramento0><Nome>Cucina</Nome><Quantita>3</Quantita></Serramento0></Serramenti></kvx_root>\n";
+}
+
+// Fills the window dialog as a user would and confirms it when it validates.
+int FillAndConfirm(wxDialog* shown, const std::function<void(WindowEditor&)>& fill)
+{
+    auto* dialog = dynamic_cast<CDatiSerramentoDialog*>(shown);
+    if (!dialog)
+        return wxID_CANCEL;
+    dialog->TransferDataToWindow();
+    WindowEditor& editor = dialog->Editor();
+    fill(editor);
+    editor.UpdateArticles();
+    dialog->TransferDataToWindow();
+    return dialog->Validate() && dialog->TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new CMainFrame(
+            nullptr, CMainFrame::ID_FRAME, "Main frame", wxDefaultPosition, wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        Pump(20);
+    }
+
+    // The first profile maker of the catalogue and its first profile.
+    void ChooseExtruderAndProfile()
+    {
+        frame->m_choEstrusore->SetSelection(1);
+        frame->ExtruderChosen();
+        ASSERT_GT(Job().Estrusore, 0);
+        ASSERT_GT(frame->m_choProfilo->GetCount(), 0u);
+        EXPECT_EQ(Job().Profilo, -1);
+        frame->m_choProfilo->SetSelection(0);
+        frame->ProfileChosen();
+        ASSERT_GT(Job().Profilo, 0);
+    }
+
+    AppFixture app;
+    CMainFrame* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, AsBuilt)
+{
+    EXPECT_EQ(frame->GetId(), 10000);
+    EXPECT_EQ(frame->GetName(), "frame");
+    EXPECT_EQ(frame->GetTitle(), "Nuova commessa - CORVANE");
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    EXPECT_EQ(bar->GetMenuLabelText(0), "File");
+    EXPECT_EQ(bar->GetMenuLabelText(1), "Strumenti");
+    EXPECT_EQ(bar->GetMenuLabelText(2), "?");
+    const struct {
+        int id;
+        const char* label;
+    } items[] = {{wxID_NEW, "Nuova commessa\tCtrl-N"}, {wxID_OPEN, "Apri commessa\tCtrl-O"},
+        {wxID_SAVE, "Salva commessa\tCtrl-S"}, {wxID_PRINT, "Stampa\tCtrl-P"}, {wxID_EXIT, "Esci"}, {10038, "Opzioni"},
+        {10047, "Ricerca aggiornamenti"}, {wxID_ABOUT, "Informazioni su CORVANE"}};
+    for (const auto& item : items) {
+        ASSERT_NE(bar->FindItem(item.id), nullptr) << item.id;
+        EXPECT_EQ(bar->FindItem(item.id)->GetItemLabel(), item.label);
+    }
+    wxToolBar* tools = frame->GetToolBar();
+    ASSERT_EQ(tools->GetId(), 10041);
+    EXPECT_EQ(tools->GetToolShortHelp(wxID_NEW), "Nuova commessa");
+    EXPECT_EQ(tools->GetToolShortHelp(wxID_PRINT), "Stampa");
+    EXPECT_EQ(frame->m_btnAggiungi->GetToolTipText(), "Aggiunge un elemento alla commessa");
+    EXPECT_EQ(frame->m_choEstrusore->GetString(0), "Non specificato");
+    EXPECT_GT(frame->m_choEstrusore->GetCount(), 4u);
+    EXPECT_EQ(frame->m_lstSerramenti->GetColumnCount(), 2);
+
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(frame->m_btnAggiungi->IsEnabled());
+    EXPECT_FALSE(frame->m_btnModifica->IsEnabled());
+    EXPECT_FALSE(frame->m_btnElimina->IsEnabled());
+    EXPECT_FALSE(tools->GetToolEnabled(wxID_PRINT)) << "nothing to print without windows";
+}
+
+TEST_F(MainFrameTest, AddModifyAndDeleteWindows)
+{
+    frame->AddWindow();
+    EXPECT_EQ(app.messages.Transcript(), "error: Prima di procedere e' necessario aver selezionato un estrusore\n");
+    ChooseExtruderAndProfile();
+    app.messages.Clear();
+
+    {
+        ModalAnswer answer([](wxDialog* dialog) {
+            return FillAndConfirm(dialog, [](WindowEditor& e) {
+                e.m_txtNome.text = "Sala";
+                e.m_txtQuantita.text = "2";
+                e.m_txtLarghezzaAnta.text = "700";
+                e.m_txtAltezzaAnta.text = "1300";
+                e.m_txtSpessoreVetro.text = "24";
+                e.m_radConfezionamento.selection = 1;
+                e.TransferDataFromWindow();
+                e.FillHingeTypes();
+                e.m_choTipoCerniera.Select(0);
+                e.TransferDataFromWindow();
+                e.FillHingeFinishes();
+                e.m_choFinituraCerniera.Select(0);
+                e.m_choCodiceComando.Select(0);
+                e.TransferDataFromWindow();
+                e.FillHandleFinishes();
+                e.m_choFinituraComando.Select(0);
+            });
+        });
+        frame->AddWindow();
+        EXPECT_EQ(answer.shown, 1);
+    }
+    ASSERT_EQ(Job().Serramenti.size(), 1u) << app.messages.Transcript();
+    EXPECT_TRUE(Job().Modificata);
+    EXPECT_TRUE(frame->m_profileLocked);
+    EXPECT_EQ(frame->m_lstSerramenti->GetItemText(0, 0), "Sala");
+    EXPECT_EQ(frame->m_lstSerramenti->GetItemText(0, 1), "2");
+    EXPECT_GT(Job().Serramenti[0].Articoli.size(), 5u);
+    EXPECT_EQ(wxGetApp().m_settings.Confezionamento, 1);
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(frame->m_choEstrusore->IsEnabled());
+
+    // The next new window starts in the standard pack, with the other options remembered.
+    CSerramento next;
+    frame->ApplyDefaults(next);
+    EXPECT_EQ(next.Confezionamento, 0);
+    EXPECT_EQ(next.TipoCerniera, Job().Serramenti[0].TipoCerniera);
+    EXPECT_EQ(next.CodiceComandoID, Job().Serramenti[0].CodiceComandoID);
+
+    // Modify by activating the row: the name changes.
+    {
+        ModalAnswer answer([](wxDialog* dialog) {
+            return FillAndConfirm(dialog, [](WindowEditor& e) { e.m_txtNome.text = "Salotto"; });
+        });
+        wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, CMainFrame::ID_LIST);
+        activate.m_itemIndex = 0;
+        frame->m_lstSerramenti->GetEventHandler()->ProcessEvent(activate);
+    }
+    EXPECT_EQ(Job().Serramenti[0].Nome, "Salotto");
+    EXPECT_EQ(frame->SelectedWindow(), 0);
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(frame->m_btnElimina->IsEnabled());
+
+    // Delete asks first; No keeps the window.
+    app.messages.ScriptAnswers({false, true});
+    frame->DeleteSelectedWindow();
+    EXPECT_EQ(Job().Serramenti.size(), 1u);
+    frame->DeleteSelectedWindow();
+    EXPECT_TRUE(Job().Serramenti.empty());
+    EXPECT_EQ(frame->m_lstSerramenti->GetItemCount(), 0);
+    EXPECT_TRUE(frame->m_profileLocked) << "locked until a new job starts";
+}
+
+TEST_F(MainFrameTest, SaveOpenAndRecentFiles)
+{
+    const wxString path = app.dir.File("villa.zvt");
+    frame->m_txtCliente->SetValue("Verdi"); // typing marks the job modified
+    EXPECT_TRUE(Job().Modificata);
+    frame->SaveJob();
+    EXPECT_EQ(app.messages.Transcript(), "error: E' necessario selezionare un profilo\n");
+    app.messages.Clear();
+
+    ChooseExtruderAndProfile();
+    app.savePaths = {path};
+    ASSERT_TRUE(frame->SaveJob());
+    EXPECT_TRUE(wxFileName::FileExists(path));
+    EXPECT_FALSE(Job().Modificata);
+    EXPECT_EQ(wxGetApp().m_settings.m_fileHistory.GetFile(0), path);
+    EXPECT_EQ(wxGetApp().m_settings.EstrusoreID, Job().Estrusore);
+    EXPECT_EQ(frame->GetTitle(), "Nuova commessa - CORVANE") << "saving does not change the title";
+
+    // A save that cannot write keeps the job modified and the lists untouched.
+    frame->StartNewJob();
+    frame->m_txtCliente->SetValue("Neri");
+    app.savePaths = {app.dir.File("no/such/folder/x.zvt")};
+    EXPECT_FALSE(frame->SaveJob());
+    EXPECT_TRUE(Job().Modificata);
+    EXPECT_EQ(wxGetApp().m_settings.m_fileHistory.GetCount(), 1u);
+
+    // Yes to the unsaved-changes question with a save that fails: the open is abandoned.
+    app.messages.Clear();
+    app.messages.ScriptAnswers({true});
+    app.savePaths = {""};
+    app.openPaths = {path};
+    frame->OpenJob();
+    EXPECT_EQ(Job().FilePath, "");
+    EXPECT_TRUE(Job().Modificata);
+    EXPECT_EQ(frame->m_txtCliente->GetValue(), "Neri");
+    EXPECT_EQ(app.openPaths.size(), 1u) << "the open dialog was not even shown";
+    // No goes ahead.
+    app.messages.ScriptAnswers({false});
+    app.openPaths = {path};
+    frame->OpenJob();
+    EXPECT_EQ(Job().Cliente, "Verdi");
+    EXPECT_EQ(frame->m_txtCliente->GetValue(), "Verdi");
+    EXPECT_EQ(frame->GetTitle(), path + " - CORVANE");
+    EXPECT_TRUE(frame->m_profileLocked);
+
+    // A bad file leaves the current job on screen.
+    const wxString bad = app.dir.File("bad.zvt");
+    WriteFileBytes(bad, "<kvx_root>");
+    app.messages.Clear();
+    app.openPaths = {bad};
+    frame->OpenJob();
+    EXPECT_EQ(app.messages.Transcript(), "error: Impossibile caricare il file di dati.\n");
+    EXPECT_EQ(Job().Cliente, "Verdi");
+    EXPECT_EQ(frame->GetTitle(), path + " - CORVANE");
+
+    // A recent file that has gone: a message, and the entry leaves the list.
+    const wxString gone = app.dir.File("gone.zvt");
+    WriteFileBytes(gone, OneWindowJob("Gialli"));
+    ASSERT_TRUE(frame->OpenJobFile(gone));
+    EXPECT_EQ(frame->m_lstSerramenti->GetItemText(0, 1), "3");
+    wxRemoveFile(gone);
+    app.messages.Clear();
+    frame->OpenRecent(0);
+    EXPECT_EQ(app.messages.Transcript(), "error: Questo file non esiste piu'\n");
+    EXPECT_EQ(wxGetApp().m_settings.m_fileHistory.GetFile(0), path);
+    frame->OpenRecent(0);
+    EXPECT_EQ(Job().FilePath, path);
+}
