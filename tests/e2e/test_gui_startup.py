@@ -11,59 +11,13 @@ import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-XWINDOW = [sys.executable, os.path.join(HERE, "xwindow.py")]
+from gui_program import XWINDOW, Program
+
 BIN = None
 
 DATA_ERROR = "Si e' verificato un errore di accesso ai dati: "
 OUTDATED = ("Impossibile proseguire, la struttura degli archivi non e' aggiornata. "
             "Per risolvere il problema e' possibile reinstallare il programma.")
-
-
-class Program:
-    """corvane copied into a folder of its own, with a private settings store."""
-
-    def __init__(self, catalogue=None, lang="it_IT.UTF-8"):
-        self.root = tempfile.mkdtemp(prefix="corvane-e2e-")
-        self.dir = os.path.join(self.root, "program")
-        self.home = os.path.join(self.root, "home")
-        os.makedirs(self.dir)
-        os.makedirs(self.home)
-        shutil.copy2(os.path.join(BIN, "corvane"), self.dir)
-        shutil.copytree(os.path.join(BIN, "languages"), os.path.join(self.dir, "languages"))
-        if catalogue:
-            shutil.copy2(catalogue, os.path.join(self.dir, "Zorvath.zvtdata"))
-        self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                        LANG=lang, NO_AT_BRIDGE="1")
-        for variable in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
-            self.env.pop(variable, None)
-
-    def start(self, *args, cwd=None):
-        self.process = subprocess.Popen([os.path.join(self.dir, "corvane"), *args], cwd=cwd or self.root,
-                                        env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        return self.process
-
-    def wait_window(self, title_regex):
-        found = subprocess.run([*XWINDOW, "wait", title_regex, "20"], capture_output=True, text=True)
-        if found.returncode != 0:
-            self.process.kill()
-            raise AssertionError(found.stderr + self.finish()[1])
-        return found.stdout.strip()
-
-    def dismiss_box(self):
-        # No window manager: focus the box explicitly, then press its default button.
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^CORVANE$", "windowfocus", "--sync",
-                        "key", "Return"], check=True, timeout=20)
-
-    def finish(self):
-        out, err = self.process.communicate(timeout=30)
-        return self.process.returncode, err
-
-    def cleanup(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.communicate()
-        shutil.rmtree(self.root, ignore_errors=True)
 
 
 def catalogue_with_date(folder, date):
@@ -76,7 +30,7 @@ def catalogue_with_date(folder, date):
 
 class StartUp(unittest.TestCase):
     def run_program(self, catalogue=None, args=(), cwd=None, lang="it_IT.UTF-8"):
-        program = Program(catalogue, lang)
+        program = Program(BIN, catalogue, lang)
         self.addCleanup(program.cleanup)
         program.start(*args, cwd=cwd)
         return program
@@ -103,7 +57,7 @@ class StartUp(unittest.TestCase):
         self.assertEqual(program.finish()[0], 0)
 
     def test_a_relative_job_path_is_taken_from_the_starting_folder(self):
-        program = Program(os.path.join(BIN, "Zorvath.zvtdata"))
+        program = Program(BIN, os.path.join(BIN, "Zorvath.zvtdata"))
         self.addCleanup(program.cleanup)
         work = os.path.join(program.root, "work")
         os.makedirs(work)
