@@ -28,3 +28,8 @@ pkg_check_modules(WXSQLITE3 REQUIRED IMPORTED_TARGET wxsqlite3-3.2)
 if(CORVANE_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
+
+# PDF export: cairo + pango, with fonts found through fontconfig.
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
+# Update transfers: http and https with redirects.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

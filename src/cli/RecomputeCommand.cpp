@@ -4,6 +4,7 @@
 
 #include "Arguments.h"
 #include "CliSession.h"
+#include "Commands.h"
 #include "app/AppContext.h"
 #include "catalogue/Formatting.h"
 #include "document/Commessa.h"
@@ -59,3 +60,14 @@ int RunRecompute(CliSession&, const Arguments& args)
     context.commessa = nullptr;
     return saved ? 0 : 1;
 }
+
+namespace {
+
+const CommandRegistration registration({"recompute", 1, {"output"},
+    "  recompute JOB --output OUT\n"
+    "                        open every window of JOB as the window dialog does, compute its\n"
+    "                        hardware again and write the job to OUT; prints per window:\n"
+    "                        index, name, article lines, message row, validation (TAB separated)\n",
+    RunRecompute});
+
+} // namespace

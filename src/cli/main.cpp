@@ -4,65 +4,34 @@
 #include <wx/string.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "Arguments.h"
 #include "CliSession.h"
-#include "RecomputeCommand.h"
+#include "Commands.h"
 #include "app/CharacterSet.h"
 #include "app/Constants.h"
 
 namespace {
 
-constexpr int EXIT_OK = 0;
-constexpr int EXIT_ERROR = 1; // catalogue, input or output failure
-constexpr int EXIT_USAGE = 2;
-
-const char* const USAGE
-    = "Usage: corvane-cli [OPTIONS] COMMAND [ARGS]\n"
-      "\n"
-      "Commands:\n"
-      "  check                 open the catalogue, check its structure and print its date\n"
-      "  recompute JOB --output OUT\n"
-      "                        open every window of JOB as the window dialog does, compute its\n"
-      "                        hardware again and write the job to OUT; prints per window:\n"
-      "                        index, name, article lines, message row, validation (TAB separated)\n"
-      "\n"
-      "Options:\n"
-      "  --catalogue FILE      catalogue database (default: Zorvath.zvtdata beside the program)\n"
-      "  --lang CODE           interface and catalogue language: it_IT fr_FR de_DE en_GB es_ES ru_RU\n"
-      "                        (default: the language the desktop program uses)\n"
-      "  --help                show this text\n"
-      "  --version             show the program version\n";
-
-struct Command {
-    const char* name;
-    std::size_t positionalCount; // words after the command name
-    std::vector<std::string> requiredOptions;
-    std::function<int(CliSession&, const Arguments&)> run;
-};
-
-int RunCheck(CliSession& session, const Arguments&)
+std::string Usage()
 {
-    std::printf("%s\t%s\n", static_cast<const char*>(session.CataloguePath().utf8_str()),
-        static_cast<const char*>(session.ArchiveVersion().utf8_str()));
-    return EXIT_OK;
-}
-
-const std::vector<Command>& Commands()
-{
-    static const std::vector<Command> commands = {
-        {"check", 0, {}, RunCheck},
-        {"recompute", 1, {"output"}, RunRecompute},
-    };
-    return commands;
+    std::string usage = "Usage: corvane-cli [OPTIONS] COMMAND [ARGS]\n\nCommands:\n";
+    for (const Command& command : RegisteredCommands())
+        usage += command.help;
+    usage += "\n"
+             "Options:\n"
+             "  --catalogue FILE      catalogue database (default: Zorvath.zvtdata beside the program)\n"
+             "  --lang CODE           interface and catalogue language: it_IT fr_FR de_DE en_GB es_ES ru_RU\n"
+             "                        (default: the language the desktop program uses)\n"
+             "  --help                show this text\n"
+             "  --version             show the program version\n";
+    return usage;
 }
 
 int UsageError(const std::string& message)
 {
-    std::fprintf(stderr, "corvane-cli: %s\n\n%s", message.c_str(), USAGE);
+    std::fprintf(stderr, "corvane-cli: %s\n\n%s", message.c_str(), Usage().c_str());
     return EXIT_USAGE;
 }
 
@@ -79,10 +48,10 @@ int main(int argc, char** argv)
     UseUtf8CharacterSet();
     Arguments args;
     std::string error;
-    if (!ParseArguments(argc, argv, {"catalogue", "lang", "output", "format", "company"}, args, error))
+    if (!ParseArguments(argc, argv, KnownOptions(), args, error))
         return UsageError(error);
     if (args.help) {
-        std::fputs(USAGE, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return EXIT_OK;
     }
     if (args.version) {
@@ -92,8 +61,9 @@ int main(int argc, char** argv)
     if (args.positional.empty())
         return UsageError("no command given");
 
+    const std::vector<Command> commands = RegisteredCommands();
     const Command* command = nullptr;
-    for (const Command& candidate : Commands())
+    for (const Command& candidate : commands)
         if (args.positional[0] == candidate.name)
             command = &candidate;
     if (!command)
@@ -112,7 +82,7 @@ int main(int argc, char** argv)
     CliSession session;
     if (!session.SetUpLanguage(OptionText(args, "lang")))
         return UsageError("unknown language " + args.options["lang"]);
-    if (!session.OpenCatalogue(OptionText(args, "catalogue")))
+    if (command->needsCatalogue && !session.OpenCatalogue(OptionText(args, "catalogue")))
         return EXIT_ERROR;
     return command->run(session, args);
 }
