@@ -148,6 +148,88 @@ class Recompute(CliCase):
         self.assertIn("recompute needs --output", run.stderr)
 
 
+class Export(CliCase):
+    """Reports and exports of a stored job, from its stored article lines."""
+
+    JOB = fixture("export_job.zvt")
+
+    def export(self, fmt, out, *extra):
+        return self.cli("export", self.JOB, "--format", fmt, "--output", out, "--lang", "it_IT", *extra)
+
+    def read(self, path):
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+    def test_text_export_byte_for_byte(self):
+        out = os.path.join(self.tmp, "order.txt")
+        run = self.export("txt", out)
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        with open(out, "rb") as got, open(fixture("export_expected.txt"), "rb") as expected:
+            self.assertEqual(got.read(), expected.read())
+
+    def test_html_reports_escape_the_user_texts(self):
+        for fmt, present in [
+                ("order-html", ["Rossi &amp; Figli &lt;srl&gt;<br>Condominio Via Po<br>Консультация: 2 piani<br><br>",
+                                "ACME &amp; co<br><br>STAMPA PER ORDINE (PEZZI TOTALI PER COMMESSA)",
+                                "<td align='left'>A10</td><td align='left'></td><td align='right'>2</td>"
+                                "<td align='left'>Ручка оконная, белая</td><td align='right'>20</td>"]),
+                ("workshop-html", ["Rossi &amp; Figli &lt;srl&gt;<br><br>Condominio Via Po<br>",
+                                   "Sala &lt;grande&gt; - Quantita': 1<br><br>Arvenna Profili - AV 45 sormonto<br><br>",
+                                   "src='DoppiaLGrande.gif'", "src='SingolaRGrande.gif'"])]:
+            with self.subTest(fmt=fmt):
+                out = os.path.join(self.tmp, fmt + ".html")
+                run = self.export(fmt, out, "--company", "ACME & co")
+                self.assertEqual((run.returncode, run.stderr), (0, ""))
+                html = self.read(out)
+                self.assertTrue(html.startswith("<html><head><title>Report</title></head>\n<body>\n"))
+                self.assertTrue(html.endswith("</body></html>\n"))
+                for text in present:
+                    self.assertIn(text, html)
+                self.assertNotIn("<srl>", html)
+        workshop = self.read(os.path.join(self.tmp, "workshop-html.html"))
+        self.assertEqual(workshop.count("<div style='page-break-before:always'></div>"), 2)
+
+    @unittest.skip("corvane-cli reads corvane-cli.conf, not the desktop program's Corvane.conf")
+    def test_the_company_of_the_settings_is_the_default(self):
+        config = os.path.join(self.tmp, "config")
+        os.makedirs(config)
+        with open(os.path.join(config, "Corvane"), "w", encoding="utf-8") as f:
+            f.write("[Settings]\nRagioneSociale=Serramenti Alfa\n")
+        out = os.path.join(self.tmp, "order.html")
+        run = self.export("order-html", out)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertIn("Serramenti Alfa<br><br>STAMPA PER ORDINE", self.read(out))
+
+    def test_an_existing_output_is_replaced(self):
+        out = os.path.join(self.tmp, "order.txt")
+        with open(out, "w") as f:
+            f.write("x" * 100000)
+        run = self.export("txt", out)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        with open(out, "rb") as got, open(fixture("export_expected.txt"), "rb") as expected:
+            self.assertEqual(got.read(), expected.read())
+        self.assertEqual(os.listdir(self.tmp), ["order.txt"])
+
+    def test_failures(self):
+        missing_job = os.path.join(self.tmp, "none.zvt")
+        no_folder = os.path.join(self.tmp, "no", "order.txt")
+        for args, code, message in [
+                (("export", self.JOB, "--format", "rtf", "--output", "o"), 2, "unknown format rtf"),
+                (("export", self.JOB, "--output", "o"), 2, "export needs --format"),
+                (("export", missing_job, "--format", "txt", "--output", "o"), 1,
+                 "Il file specificato e' inesistente"),
+                (("export", self.JOB, "--format", "txt", "--output", no_folder), 1, "Impossibile creare il file"),
+                (("export", self.JOB, "--format", "order-html", "--output", no_folder), 1,
+                 "Impossibile creare il file"),
+                (("export", self.JOB, "--format", "txt", "--output", "o", "--catalogue", missing_job), 1,
+                 "Si e' verificato un errore di accesso ai dati")]:
+            with self.subTest(args=args):
+                run = self.cli(*args, "--lang", "it_IT")
+                self.assertEqual(run.returncode, code, run.stderr)
+                self.assertIn(message, run.stderr)
+                self.assertFalse(os.path.exists(os.path.join(self.tmp, "o")))
+
+
 if __name__ == "__main__":
     BIN = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+
+#include "report/OrderTotals.h"
+
+class CCommessa;
+
+// The texts a report shows beside the job itself: the extruder and profile as
+// the main frame shows them (see ReportTexts.h) and the company name of the
+// settings.
+struct ReportHeader {
+    wxString extruder;
+    wxString profile;
+    wxString company;
+};
+
+// The two printed reports as HTML documents. They read only the job in
+// memory (no catalogue query). Every user text (client, description, names,
+// article texts, company, extruder and profile) is escaped before it enters
+// the markup; line feeds of the description and of the company name become
+// "<br>".
+//
+// How the print dialog uses them:
+//   ReportHeader header{ExtruderText(job.Estrusore), ProfileText(job.Estrusore, job.Profilo), settings.RagioneSociale};
+//   workshop print: html = BuildWorkshopReport(job, header);
+//   order print:    BuildOrderTotals(job, totals); html = BuildOrderReport(job, totals, header);
+//   then PreviewText(html, ReportImagesDir()) or PrintText(html, ReportImagesDir(), prompt).
+// The documents refer to their pictures by bare name, so ReportImagesDir()
+// must be handed over as the base directory.
+
+// "&", "<" and ">" written as entities.
+wxString EscapeHtml(const wxString& text);
+
+// The block of the window at index (a valid index) of the workshop print.
+wxString BuildWindowBlock(const CCommessa& job, std::size_t index, const ReportHeader& header);
+
+// The whole workshop print: one block per window, each after the first on a new page.
+wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header);
+
+// The whole order print of the given totals (BuildOrderTotals of the job).
+wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const ReportHeader& header);
+
+// The "images" folder beside the executable, without a trailing separator.
+wxString ReportImagesDir();

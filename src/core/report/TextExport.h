@@ -1,0 +1,25 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+
+#include "report/OrderTotals.h"
+
+// The order totals as a comma-separated text file: UTF-8 without byte-order
+// mark, CR LF after every line, a header "Codice,Pz,Descrizione,Conf"
+// (translated), then per entry in key order: "code[ finish]",total,"description",pieces
+// with inner double quotes doubled.
+std::string OrderTextBytes(const OrderTotals& totals);
+
+// Writes OrderTextBytes to path, replacing an existing file only once the new
+// one is complete. On failure shows "Impossibile creare il file", leaves any
+// old file as it was and returns false.
+bool WriteOrderText(const OrderTotals& totals, const wxString& path);
+
+// The check the file exports make on the chosen path before writing: for an
+// existing file, asks whether to replace it (No stops silently) and checks
+// that its folder can take the replacement; for a new path, checks that the
+// file can be created (and removes the probe again). Shows "Impossibile
+// creare il file" when not. True means the export may write.
+bool ConfirmNewFile(const wxString& path);

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "document/Commessa.h"
+#include "report/OrderTotals.h"
+
+namespace {
+
+CArticolo Line(
+    const wxString& code, const wxString& finish, int quantity, const wxString& description = "d", int pack = 5)
+{
+    return CArticolo(code, "", description, pack, finish, quantity);
+}
+
+void AddWindow(CCommessa& job, int quantity, const std::vector<CArticolo>& lines)
+{
+    CSerramento window;
+    window.Quantita = quantity;
+    window.Articoli = lines;
+    job.AddSerramento(window);
+}
+
+// Code, finish and total of every entry, in walking order.
+std::string Walk(const OrderTotals& totals)
+{
+    std::string text;
+    for (const auto& entry : totals)
+        text += std::string((entry.second.Codice + "/" + entry.second.Finitura).utf8_str()) + "="
+            + std::to_string(entry.second.Totale) + " ";
+    return text;
+}
+
+} // namespace
+
+TEST(OrderTotals, MergesTheSameCodeAndFinishOverAllWindows)
+{
+    CCommessa job;
+    AddWindow(job, 2, {Line("X", "F", 3, "first", 10)});
+    AddWindow(job, 1, {Line("X", "F", 4, "second", 20), Line("X", "G", 1)});
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    EXPECT_EQ(Walk(totals), "X/F=10 X/G=1 ");
+    const OrderLine& xf = totals.at("X!F!F");
+    EXPECT_EQ(xf.DescrCorta, "first"); // the first line's texts and pack stay
+    EXPECT_EQ(xf.NPezzi, 10);
+}
+
+TEST(OrderTotals, KeysAreOrderedAsTexts)
+{
+    CCommessa job;
+    AddWindow(job, 1,
+        {Line("A2", "", 1), Line("A10", "", 1), Line("B", "b", 1), Line("A", "", 1), Line("AB", "", 1),
+            Line("A", "Z", 1), Line("a", "", 1)});
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    EXPECT_EQ(Walk(totals), "A/=1 A/Z=1 A10/=1 A2/=1 AB/=1 B/b=1 a/=1 ");
+}
+
+TEST(OrderTotals, SkipsLinesWithoutCodeOrPieces)
+{
+    CCommessa job;
+    AddWindow(job, 1,
+        {Line("", "", 0, "ANTA RIBALTA"), Line("", "F", 3), Line("Z0", "", 0), Line("N", "", -2), CArticolo(),
+            Line("K", "", 1)});
+    AddWindow(job, 0, {Line("W0", "", 5)});
+    AddWindow(job, -1, {Line("WN", "", 5), Line("NN", "", -5)}); // only the product counts
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    EXPECT_EQ(Walk(totals), "K/=1 NN/=5 ");
+}
+
+TEST(OrderTotals, EmptiesTheMapFirst)
+{
+    OrderTotals totals;
+    totals["old"] = OrderLine{"old", "", "", 1, 1};
+    CCommessa job;
+    BuildOrderTotals(job, totals);
+    EXPECT_TRUE(totals.empty());
+}
+
+TEST(OrderTotals, SaturatesAtIntMax)
+{
+    CCommessa job;
+    AddWindow(job, INT_MAX, {Line("BIG", "", 2)});
+    AddWindow(job, INT_MAX - 5, {Line("SUM", "", 1)});
+    AddWindow(job, 10, {Line("SUM", "", 1)});
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    EXPECT_EQ(totals.at("BIG!F!").Totale, INT_MAX);
+    EXPECT_EQ(totals.at("SUM!F!").Totale, INT_MAX);
+}

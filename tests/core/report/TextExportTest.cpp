@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include "MessageRecorder.h"
+#include "TempDir.h"
+#include "document/AtomicFileWriter.h"
+#include "report/TextExport.h"
+
+namespace {
+
+class FailWritesAt {
+public:
+    explicit FailWritesAt(AtomicWriteStep step) { FailAtomicWritesAtForTesting(step); }
+    ~FailWritesAt() { FailAtomicWritesAtForTesting(AtomicWriteStep::None); }
+};
+
+std::size_t FilesIn(const wxString& dir)
+{
+    wxArrayString files;
+    return wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+}
+
+void Add(
+    OrderTotals& totals, const wxString& code, const wxString& finish, int total, const wxString& description, int pack)
+{
+    totals[code + "!F!" + finish] = OrderLine{code, description, finish, pack, total};
+}
+
+const char* const HEADER_LINE = "Codice,Pz,Descrizione,Conf\r\n";
+
+} // namespace
+
+TEST(TextExport, BytesOfTheOrderTotals)
+{
+    OrderTotals totals;
+    Add(totals, "A1", "RAL9010", 12, "Cerniera \"alta\"", 4);
+    Add(totals, "A2", "", 3, "", 0);
+    Add(totals, "A10", "", 7, wxString::FromUTF8("Ручка, белая"), 1);
+    Add(totals, "\"Q\"", "F 2", -1, "x", -5);
+    EXPECT_EQ(OrderTextBytes(totals),
+        std::string(HEADER_LINE)
+            + "\"\"\"Q\"\" F 2\",-1,\"x\",-5\r\n"
+              "\"A1 RAL9010\",12,\"Cerniera \"\"alta\"\"\",4\r\n"
+              "\"A10\",7,\"\xD0\xA0\xD1\x83\xD1\x87\xD0\xBA\xD0\xB0, \xD0\xB1\xD0\xB5\xD0\xBB\xD0\xB0\xD1\x8F\",1\r\n"
+              "\"A2\",3,\"\",0\r\n");
+}
+
+TEST(TextExport, EmptyTotalsGiveTheHeaderOnly) { EXPECT_EQ(OrderTextBytes(OrderTotals()), HEADER_LINE); }
+
+TEST(TextExport, WritesAndReplacesTheFile)
+{
+    TempDir dir;
+    MessageRecorder messages;
+    OrderTotals totals;
+    Add(totals, "K", "", 1, "d", 2);
+    const wxString path = dir.File("order.txt");
+    WriteFileBytes(path, std::string(10000, 'o')); // longer than the new content
+    ASSERT_TRUE(WriteOrderText(totals, path));
+    EXPECT_EQ(ReadFileBytes(path), OrderTextBytes(totals));
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+    EXPECT_EQ(messages.Transcript(), "");
+}
+
+TEST(TextExport, AFailingWriteLeavesTheOldFileAndShowsTheMessage)
+{
+    const AtomicWriteStep steps[] = {AtomicWriteStep::Create, AtomicWriteStep::Write, AtomicWriteStep::Sync,
+        AtomicWriteStep::Close, AtomicWriteStep::Rename};
+    OrderTotals totals;
+    for (int i = 0; i < 200; ++i)
+        Add(totals, wxString::Format("C%03d", i), "", i + 1, std::string(100, 'd'), 1);
+    for (AtomicWriteStep step : steps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TempDir dir;
+        const wxString path = dir.File("order.txt");
+        WriteFileBytes(path, "old export\r\n");
+        MessageRecorder messages;
+        {
+            FailWritesAt failure(step);
+            EXPECT_FALSE(WriteOrderText(totals, path));
+        }
+        EXPECT_EQ(ReadFileBytes(path), "old export\r\n");
+        EXPECT_EQ(FilesIn(dir.Path()), 1u);
+        EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n");
+    }
+}
+
+TEST(TextExport, AFolderThatDoesNotExistShowsTheMessage)
+{
+    TempDir dir;
+    MessageRecorder messages;
+    EXPECT_FALSE(WriteOrderText(OrderTotals(), dir.File("missing/order.txt")));
+    EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n");
+}
+
+TEST(ConfirmNewFile, ANewPathIsCheckedAndLeftFree)
+{
+    TempDir dir;
+    MessageRecorder messages;
+    const wxString path = dir.File("new.txt");
+    EXPECT_TRUE(ConfirmNewFile(path));
+    EXPECT_FALSE(wxFileName::FileExists(path));
+    EXPECT_EQ(messages.Transcript(), "");
+}
+
+TEST(ConfirmNewFile, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    const char* const question = "question: Il file da creare esiste gia': sei sicuro di volerlo sostituire?\n";
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        TempDir dir;
+        MessageRecorder messages;
+        messages.ScriptAnswers({yes});
+        const wxString path = dir.File("old.txt");
+        WriteFileBytes(path, "keep");
+        EXPECT_EQ(ConfirmNewFile(path), yes);
+        EXPECT_EQ(messages.Transcript(), question);
+        // Either way the old file stays until a complete new one replaces it.
+        EXPECT_EQ(ReadFileBytes(path), "keep");
+    }
+}
+
+TEST(ConfirmNewFile, APathThatCannotBeCreatedShowsTheMessage)
+{
+    TempDir dir;
+    MessageRecorder messages;
+    EXPECT_FALSE(ConfirmNewFile(dir.File("missing/new.txt")));
+    EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n");
+}
