@@ -1,0 +1,214 @@
+#include "report/PdfDocument.h"
+
+#include <wx/intl.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+namespace {
+
+constexpr double PointsPerMm = 72.0 / 25.4;
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The family fontconfig really delivers for the given name: a missing family
+// is substituted silently, and only the loaded font tells which one it was.
+wxString ResolvedFamily(PangoContext* context, const wxString& family)
+{
+    PangoFontDescription* wanted = pango_font_description_new();
+    pango_font_description_set_family(wanted, family.utf8_str());
+    pango_font_description_set_absolute_size(wanted, 10 * PANGO_SCALE);
+    wxString resolved;
+    if (PangoFont* font = pango_font_map_load_font(pango_context_get_font_map(context), context, wanted)) {
+        PangoFontDescription* got = pango_font_describe(font);
+        if (const char* name = pango_font_description_get_family(got))
+            resolved = wxString::FromUTF8(name);
+        pango_font_description_free(got);
+        g_object_unref(font);
+    }
+    pango_font_description_free(wanted);
+    return resolved;
+}
+
+} // namespace
+
+struct PdfDocument::Impl {
+    std::string bytes;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    PangoContext* context = nullptr;
+    PangoLayout* layout = nullptr;
+    PangoFontDescription* font = nullptr;
+
+    ~Impl()
+    {
+        if (font)
+            pango_font_description_free(font);
+        if (layout)
+            g_object_unref(layout);
+        if (context)
+            g_object_unref(context);
+        if (cr)
+            cairo_destroy(cr);
+        if (surface)
+            cairo_surface_destroy(surface);
+    }
+};
+
+PdfDocument::PdfDocument(const wxString& fontFamily) : m_impl(new Impl)
+{
+    Impl& d = *m_impl;
+    d.surface
+        = cairo_pdf_surface_create_for_stream(AppendBytes, &d.bytes, PageWidth * PointsPerMm, PageHeight * PointsPerMm);
+    cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATOR, "Corvane");
+    d.cr = cairo_create(d.surface);
+    cairo_scale(d.cr, PointsPerMm, PointsPerMm); // user units are millimetres
+    cairo_set_source_rgb(d.cr, 0, 0, 0);
+
+    d.context = pango_cairo_create_context(d.cr);
+    // Glyph positions rounded to whole user units (millimetres!) would wreck
+    // the spacing; hinting would bend the widths away from the font's metrics.
+    pango_context_set_round_glyph_positions(d.context, FALSE);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(d.context, options);
+    cairo_font_options_destroy(options);
+    pango_cairo_update_context(d.cr, d.context);
+
+    const wxString resolved = ResolvedFamily(d.context, fontFamily);
+    if (!resolved.empty() && resolved.CmpNoCase(fontFamily) == 0) {
+        m_family = fontFamily;
+    } else {
+        m_family = resolved.empty() ? wxString("Sans") : resolved;
+        m_fontNote
+            = wxString::Format(_("Il carattere \"%s\" non e' installato: il PDF usa \"%s\""), fontFamily, m_family);
+    }
+
+    d.layout = pango_layout_new(d.context);
+    pango_layout_set_single_paragraph_mode(d.layout, TRUE);
+    SetFont(m_fontPoints);
+}
+
+PdfDocument::~PdfDocument() = default;
+
+void PdfDocument::AddPage()
+{
+    if (m_finished)
+        return;
+    if (m_pages > 0)
+        cairo_show_page(m_impl->cr);
+    ++m_pages;
+    m_x = Margin;
+    m_y = Margin;
+}
+
+void PdfDocument::SetFont(double points)
+{
+    Impl& d = *m_impl;
+    m_fontPoints = points;
+    if (d.font)
+        pango_font_description_free(d.font);
+    d.font = pango_font_description_new();
+    pango_font_description_set_family(d.font, m_family.utf8_str());
+    pango_font_description_set_absolute_size(d.font, points / PointsPerMm * PANGO_SCALE);
+    pango_layout_set_font_description(d.layout, d.font);
+}
+
+void PdfDocument::Cell(double w, double h, const wxString& text, Align align, Overflow overflow)
+{
+    if (m_finished)
+        return;
+    if (m_pages == 0)
+        AddPage();
+    if (m_y + h > PageHeight - BreakMargin) {
+        const double x = m_x;
+        AddPage();
+        m_x = x;
+    }
+    if (w == 0)
+        w = PageWidth - Margin - m_x;
+    if (!text.empty()) {
+        Impl& d = *m_impl;
+        const bool ellipsis = overflow == Overflow::Ellipsis && w > 2 * CellMargin;
+        pango_layout_set_width(d.layout, ellipsis ? static_cast<int>((w - 2 * CellMargin) * PANGO_SCALE) : -1);
+        pango_layout_set_ellipsize(d.layout, ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+        pango_layout_set_text(d.layout, text.utf8_str(), -1);
+        PangoRectangle logical;
+        pango_layout_get_extents(d.layout, nullptr, &logical);
+        const double width = static_cast<double>(logical.width) / PANGO_SCALE;
+        double left = m_x + CellMargin;
+        if (align == Align::Right)
+            left = m_x + w - CellMargin - width;
+        else if (align == Align::Center)
+            left = m_x + (w - width) / 2;
+        // The baseline sits where the cell-based libraries put it, so the
+        // page matches their layout: 0.3 font sizes below the cell's middle.
+        const double baseline = m_y + h / 2 + 0.3 * m_fontPoints / PointsPerMm;
+        cairo_move_to(d.cr, left, baseline - static_cast<double>(pango_layout_get_baseline(d.layout)) / PANGO_SCALE);
+        pango_cairo_show_layout(d.cr, d.layout);
+    }
+    m_x += w;
+    m_lastHeight = h;
+}
+
+void PdfDocument::Ln(double h)
+{
+    m_x = Margin;
+    m_y += h < 0 ? m_lastHeight : h;
+}
+
+void PdfDocument::SetY(double y)
+{
+    m_x = Margin;
+    m_y = y;
+}
+
+bool PdfDocument::Image(const wxString& pngPath, double x, double y, double w)
+{
+    if (m_finished)
+        return false;
+    if (m_pages == 0)
+        AddPage();
+    cairo_surface_t* image = cairo_image_surface_create_from_png(pngPath.fn_str());
+    const bool ok = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(image) > 0
+        && cairo_image_surface_get_height(image) > 0;
+    if (ok) {
+        cairo_t* cr = m_impl->cr;
+        const double scale = w / cairo_image_surface_get_width(image);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(image);
+    return ok;
+}
+
+bool PdfDocument::SaveTo(std::string& bytes, wxString& error)
+{
+    if (m_finished) {
+        error = "the PDF document was already saved";
+        return false;
+    }
+    m_finished = true;
+    Impl& d = *m_impl;
+    cairo_status_t status = cairo_status(d.cr);
+    cairo_surface_finish(d.surface);
+    if (status == CAIRO_STATUS_SUCCESS)
+        status = cairo_surface_status(d.surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = wxString::Format("PDF: %s", cairo_status_to_string(status));
+        return false;
+    }
+    bytes.swap(d.bytes);
+    d.bytes.clear();
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "report/OrderTotals.h"
+
+class CCommessa;
+
+// Writes the order print of the job as a PDF file: logo (a PNG; a missing
+// or unreadable one leaves the page without logo), company name, title,
+// client and description, then one table row per order-total entry in key
+// order, continued on further pages as needed without repeating the header
+// row. The file is replaced only when the whole document is ready; on
+// failure nothing is left at path, error receives a readable reason and
+// false is returned.
+bool WriteOrderPdf(const CCommessa& job, const OrderTotals& totals, const wxString& company, const wxString& logoPng,
+    const wxString& path, wxString& error);

@@ -1,0 +1,442 @@
+// The PDF order print, read back with poppler-utils.
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "app/InterfaceLanguage.h"
+#include "document/AtomicFileWriter.h"
+#include "document/Commessa.h"
+#include "report/OrderTotals.h"
+#include "report/PdfDocument.h"
+#include "report/PdfExport.h"
+
+namespace {
+
+constexpr double PtPerMm = 72.0 / 25.4;
+constexpr double Tolerance = 0.3; // points
+
+const char* const Logo = CORVANE_OUTPUT_DIR "/images/LogoCorvaneStampe.png";
+
+std::string Run(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::string Quoted(const wxString& path) { return "'" + path.utf8_string() + "'"; }
+
+std::string Tool(const std::string& tool, const wxString& pdf, const std::string& options = "")
+{
+    return Run(tool + " " + options + " " + Quoted(pdf) + (tool == "pdftotext" ? " -" : "") + " 2>&1");
+}
+
+struct Word {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+std::vector<Word> Words(const wxString& pdf)
+{
+    const std::string xhtml = Tool("pdftotext", pdf, "-bbox");
+    static const std::regex item(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    int page = 0;
+    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), item); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (m.str(0) == "<page ")
+            ++page;
+        else
+            words.push_back(
+                {page, std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)), std::stod(m.str(4)), m.str(5)});
+    }
+    return words;
+}
+
+const Word* Find(const std::vector<Word>& words, const std::string& text)
+{
+    for (const Word& w : words)
+        if (w.text == text)
+            return &w;
+    ADD_FAILURE() << "no word " << text;
+    return nullptr;
+}
+
+int PageCount(const wxString& pdf)
+{
+    std::smatch m;
+    const std::string info = Tool("pdfinfo", pdf);
+    return std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(m.str(1)) : -1;
+}
+
+// Two windows: X/RAL9010 3 x 2 + 4 x 1 = 10 pieces, the same code in another
+// finish, a Cyrillic description and a header line that no total takes up.
+void SmallJob(CCommessa& job)
+{
+    job.Cliente = "Impresa Bianchi";
+    job.Descrizione = "Villa al lago\n\nPiano terra";
+    CSerramento first;
+    first.Quantita = 2;
+    first.Articoli.emplace_back("", "", "ANTA RIBALTA", 0, "", 0);
+    first.Articoli.emplace_back("7150.10", "", "Kit anta ribalta", 10, "RAL9010", 3);
+    first.Articoli.emplace_back("7150.10", "", "Kit anta ribalta", 10, "ARG", 1);
+    first.Articoli.emplace_back("AB-20", "", "Комплект поворотно-откидной", 5, "", 2);
+    job.AddSerramento(first);
+    CSerramento second;
+    second.Quantita = 1;
+    second.Articoli.emplace_back("7150.10", "", "Kit anta ribalta", 10, "RAL9010", 4);
+    job.AddSerramento(second);
+}
+
+const char* const Company = "Serramenti Rossi S.r.l.\n\nVia Po 3, Torino";
+
+wxString WriteSmallJob(const TempDir& dir, const wxString& logo = Logo)
+{
+    CCommessa job;
+    SmallJob(job);
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    const wxString path = dir.File("ordine.pdf");
+    wxString error;
+    EXPECT_TRUE(WriteOrderPdf(job, totals, Company, logo, path, error)) << error;
+    EXPECT_EQ(error, "");
+    return path;
+}
+
+OrderTotals ManyEntries(int count)
+{
+    OrderTotals totals;
+    for (int i = 0; i < count; ++i) {
+        const wxString code = wxString::Format("A%03d", i);
+        totals[code + "!F!"] = OrderLine{code, wxString::Format("Articolo %d", i), "", 1, i + 1};
+    }
+    return totals;
+}
+
+std::size_t FilesIn(const wxString& dir)
+{
+    wxArrayString files;
+    return wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+}
+
+} // namespace
+
+TEST(PdfExport, HeadingsAndRowsReadBackInOrder)
+{
+    TempDir dir;
+    const std::string text = Tool("pdftotext", WriteSmallJob(dir), "-layout");
+    // Each line must come after the previous one; empty company and
+    // description pieces are skipped, totals go in key order.
+    const char* const expected[] = {
+        R"(^\s*Serramenti Rossi S\.r\.l\.$)",
+        R"(^\s*Via Po 3, Torino$)",
+        R"(^\s*STAMPA PER ORDINE \(PEZZI TOTALI PER COMMESSA\)$)",
+        R"(^\s*Impresa Bianchi$)",
+        R"(^\s*Villa al lago$)",
+        R"(^\s*Piano terra$)",
+        R"(^\s*Codice\s+Finitura\s+Pz\s+Descrizione\s+Conf$)",
+        R"(^\s*7150\.10\s+ARG\s+2\s+Kit anta ribalta\s+10$)",
+        R"(^\s*7150\.10\s+RAL9010\s+10\s+Kit anta ribalta\s+10$)",
+        R"(^\s*AB-20\s+4\s+Комплект поворотно-откидной\s+5$)",
+    };
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = text.find('\n', start)) != std::string::npos) {
+        if (text.find_first_not_of(" \f", start) < end)
+            lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    std::size_t next = 0;
+    for (const char* pattern : expected) {
+        const std::regex re(pattern);
+        while (next < lines.size() && !std::regex_search(lines[next], re))
+            ++next;
+        ASSERT_LT(next, lines.size()) << "missing or out of order: " << pattern << "\n" << text;
+        ++next;
+    }
+    EXPECT_EQ(next, lines.size()) << "unexpected lines after the table:\n" << text;
+}
+
+TEST(PdfExport, A4PageWithEmbeddedLiberationSansAndTheLogo)
+{
+    TempDir dir;
+    const wxString pdf = WriteSmallJob(dir);
+    const std::string info = Tool("pdfinfo", pdf);
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page size:\s+595\.276 x 841\.89 pts \(A4\))"))) << info;
+    EXPECT_EQ(PageCount(pdf), 1);
+
+    const std::string fonts = Tool("pdffonts", pdf);
+    // name, type, encoding, then emb sub uni
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(LiberationSans\S*\s.*\byes\s+yes\s+yes)"))) << fonts;
+
+    // 800 x 128 pixels over 49 mm: 414.7 pixels per inch both ways.
+    const std::string images = Tool("pdfimages", pdf, "-list");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        images, m, std::regex(R"(\n\s*1\s+\d+\s+image\s+800\s+128\s.*?\s(\d+)\s+(\d+)\s+\S+\s+\S+\s*\n)")))
+        << images;
+    EXPECT_NEAR(std::stoi(m.str(1)), 800 / (49 / 25.4), 1.0);
+    EXPECT_NEAR(std::stoi(m.str(2)), 800 / (49 / 25.4), 1.0);
+}
+
+TEST(PdfExport, ColumnsAndLinesSitWhereTheLayoutPutsThem)
+{
+    TempDir dir;
+    const std::vector<Word> words = Words(WriteSmallJob(dir));
+    struct Edge {
+        const char* word;
+        bool right; // right edge of a right-aligned cell, else left edge
+        double mm;  // cell edge with the 1 mm inner margin
+    };
+    const Edge edges[] = {
+        {"Serramenti", false, 16},
+        {"STAMPA", false, 16},
+        {"Codice", false, 16},
+        {"Finitura", false, 34},
+        {"Pz", true, 52},
+        {"Descrizione", false, 54},
+        {"Conf", true, 192},
+        {"7150.10", false, 16},
+        {"ARG", false, 34},
+        {"2", true, 52},
+        {"Kit", false, 54},
+        {"Комплект", false, 54},
+        {"AB-20", false, 16},
+    };
+    for (const Edge& e : edges) {
+        const Word* w = Find(words, e.word);
+        ASSERT_NE(w, nullptr);
+        EXPECT_NEAR(e.right ? w->xMax : w->xMin, e.mm * PtPerMm, Tolerance) << e.word;
+    }
+
+    // Vertical steps between lines of the same font size: 6 mm per heading
+    // line (no line for the empty pieces), 6 more for each gap, 5 per row.
+    struct Step {
+        const char* from;
+        const char* to;
+        double mm;
+    };
+    const Step steps[] = {
+        {"Serramenti", "Via", 6},
+        {"Via", "STAMPA", 12},
+        {"STAMPA", "Impresa", 12},
+        {"Impresa", "Villa", 6},
+        {"Villa", "Piano", 6},
+        {"Codice", "ARG", 5},
+        {"ARG", "RAL9010", 5},
+        {"RAL9010", "AB-20", 5},
+    };
+    for (const Step& s : steps) {
+        const Word* from = Find(words, s.from);
+        const Word* to = Find(words, s.to);
+        ASSERT_TRUE(from && to);
+        EXPECT_NEAR(to->yMin - from->yMin, s.mm * PtPerMm, Tolerance) << s.from << " -> " << s.to;
+    }
+    // The first company line's cell starts at y 37 mm, below the logo's bottom (25 + 49 * 128 / 800 = 32.84 mm).
+    const Word* first = Find(words, "Serramenti");
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->yMin, 37 * PtPerMm);
+    EXPECT_LT(first->yMax, 43 * PtPerMm);
+}
+
+TEST(PdfExport, TheDescriptionAddsItsLinesAndOneGapBeforeTheTable)
+{
+    // Distance from the client line down to the table's header, against the
+    // job without description (header straight after the client line).
+    struct Case {
+        const char* description;
+        double extra; // mm
+    };
+    const Case cases[] = {{"", 0}, {"Una riga", 12}, {"Prima\nSeconda", 18}, {"\n\n", 6}};
+    double base = 0;
+    for (const Case& c : cases) {
+        TempDir dir;
+        CCommessa job;
+        job.Cliente = "Cliente";
+        job.Descrizione = c.description;
+        const wxString path = dir.File("o.pdf");
+        wxString error;
+        ASSERT_TRUE(WriteOrderPdf(job, OrderTotals(), "", Logo, path, error)) << error;
+        const std::vector<Word> words = Words(path);
+        const Word* client = Find(words, "Cliente");
+        const Word* header = Find(words, "Codice");
+        ASSERT_TRUE(client && header);
+        EXPECT_NEAR(words.back().yMax, header->yMax, Tolerance) << "a table without entries has only its header";
+        const double gap = header->yMin - client->yMin;
+        if (c.extra == 0)
+            base = gap;
+        EXPECT_NEAR(gap - base, c.extra * PtPerMm, Tolerance) << "description: " << c.description;
+    }
+}
+
+TEST(PdfExport, ALongTableContinuesOnTheNextPagesWithoutRepeatingTheHeader)
+{
+    TempDir dir;
+    CCommessa job;
+    job.Cliente = "Cliente";
+    const int entries = 120; // about 36 rows on the first page, 53 on each further one
+    const wxString path = dir.File("lungo.pdf");
+    wxString error;
+    ASSERT_TRUE(WriteOrderPdf(job, ManyEntries(entries), "Ditta", Logo, path, error)) << error;
+    EXPECT_EQ(PageCount(path), 3);
+
+    const std::vector<Word> words = Words(path);
+    int headers = 0;
+    std::vector<const Word*> codes;
+    for (const Word& w : words) {
+        if (w.text == "Codice") {
+            ++headers;
+            EXPECT_EQ(w.page, 1);
+        }
+        if (std::regex_match(w.text, std::regex(R"(A\d{3})")))
+            codes.push_back(&w);
+    }
+    EXPECT_EQ(headers, 1);
+    ASSERT_EQ(codes.size(), static_cast<std::size_t>(entries));
+    for (int i = 0; i < entries; ++i) {
+        const Word& w = *codes[i];
+        EXPECT_EQ(w.text, wxString::Format("A%03d", i).utf8_string());
+        EXPECT_NEAR(w.xMin, 16 * PtPerMm, Tolerance) << w.text;
+        EXPECT_LT(w.yMax, (297 - 20) * PtPerMm) << w.text << " reaches into the bottom margin";
+        if (i == 0)
+            continue;
+        const Word& before = *codes[i - 1];
+        if (w.page == before.page) {
+            EXPECT_NEAR(w.yMin - before.yMin, 5 * PtPerMm, Tolerance) << w.text;
+        } else {
+            EXPECT_EQ(w.page, before.page + 1) << w.text;
+            // The cell that did not fit opens the next page at the top margin.
+            EXPECT_GT(w.yMin, 10 * PtPerMm) << w.text;
+            EXPECT_LT(w.yMax, 15 * PtPerMm) << w.text;
+            // It did not fit: one more row would have reached into the bottom margin.
+            EXPECT_GT(before.yMin + 5 * PtPerMm, (297 - 20 - 5) * PtPerMm) << before.text;
+        }
+    }
+    EXPECT_EQ(codes.back()->page, 3);
+}
+
+TEST(PdfExport, AFailedWriteLeavesNoFile)
+{
+    const AtomicWriteStep steps[] = {AtomicWriteStep::Create, AtomicWriteStep::Write, AtomicWriteStep::Sync,
+        AtomicWriteStep::Close, AtomicWriteStep::Rename};
+    CCommessa job;
+    SmallJob(job);
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    for (AtomicWriteStep step : steps) {
+        TempDir dir;
+        FailAtomicWritesAtForTesting(step);
+        wxString error;
+        const bool written = WriteOrderPdf(job, totals, Company, Logo, dir.File("o.pdf"), error);
+        FailAtomicWritesAtForTesting(AtomicWriteStep::None);
+        EXPECT_FALSE(written) << static_cast<int>(step);
+        EXPECT_NE(error, "") << static_cast<int>(step);
+        EXPECT_EQ(FilesIn(dir.Path()), 0u) << static_cast<int>(step);
+    }
+
+    TempDir dir;
+    wxString error;
+    EXPECT_FALSE(WriteOrderPdf(job, totals, Company, Logo, dir.File("missing") + "/o.pdf", error));
+    EXPECT_NE(error, "");
+    EXPECT_FALSE(wxDirExists(dir.File("missing")));
+}
+
+TEST(PdfExport, AMissingOrBrokenLogoLeavesThePageWithoutLogo)
+{
+    TempDir dir;
+    const wxString broken = dir.File("broken.png");
+    WriteFileBytes(broken, "not a picture");
+    for (const wxString& logo : {dir.File("none.png"), broken}) {
+        const wxString pdf = WriteSmallJob(dir, logo);
+        const std::string images = Tool("pdfimages", pdf, "-list");
+        EXPECT_EQ(images.find(" image "), std::string::npos) << images;
+        EXPECT_NE(Tool("pdftotext", pdf).find("Kit anta ribalta"), std::string::npos);
+    }
+}
+
+TEST(PdfExport, HeadingsFollowTheInterfaceLanguage)
+{
+    InterfaceLocale locale;
+    locale.Init(LanguageForCanonicalName("ru_RU"), CORVANE_OUTPUT_DIR "/languages");
+    TempDir dir;
+    const std::string text = Tool("pdftotext", WriteSmallJob(dir), "-layout");
+    wxTranslations::Set(nullptr);
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(\n\s*Артикул\s+Отделка\s+.*Описание)"))) << text;
+    EXPECT_EQ(text.find("Codice"), std::string::npos);
+}
+
+TEST(PdfDocument, UsesLiberationSansAndSaysSoWhenAFontIsMissing)
+{
+    PdfDocument standard;
+    EXPECT_EQ(standard.FontFamily(), "Liberation Sans");
+    EXPECT_EQ(standard.FontNote(), "");
+
+    PdfDocument substitute("No Such Font Corvane");
+    EXPECT_NE(substitute.FontFamily(), "No Such Font Corvane");
+    EXPECT_NE(substitute.FontFamily(), "");
+    EXPECT_NE(substitute.FontNote().Find("No Such Font Corvane"), wxNOT_FOUND) << substitute.FontNote();
+    EXPECT_NE(substitute.FontNote().Find(substitute.FontFamily()), wxNOT_FOUND) << substitute.FontNote();
+
+    // The substitute still prints.
+    substitute.AddPage();
+    substitute.Cell(50, 6, "Ferramenta");
+    std::string bytes;
+    wxString error;
+    ASSERT_TRUE(substitute.SaveTo(bytes, error)) << error;
+    TempDir dir;
+    const wxString path = dir.File("s.pdf");
+    WriteFileBytes(path, bytes);
+    EXPECT_NE(Tool("pdftotext", path).find("Ferramenta"), std::string::npos);
+    EXPECT_FALSE(substitute.SaveTo(bytes, error));
+}
+
+TEST(PdfExport, ALongDescriptionEndsBeforeThePackSizeWhileNumbersStayWhole)
+{
+    TempDir dir;
+    CCommessa job;
+    OrderTotals totals;
+    // The longest short description of the catalogue, about 150 mm at 8 pt.
+    totals["QXA060D.20!F!AG"] = OrderLine{"QXA060D.20",
+        "Базовый поворотно-откидной комплект, накладной, традиционное управление, шир. 801-1700 мм, пром. упак. 20 шт.",
+        "AG", 20, 12000};
+    const wxString path = dir.File("o.pdf");
+    wxString error;
+    ASSERT_TRUE(WriteOrderPdf(job, totals, "", Logo, path, error)) << error;
+    const std::vector<Word> words = Words(path);
+    const Word* description = Find(words, "Базовый");
+    ASSERT_NE(description, nullptr);
+    EXPECT_NEAR(description->xMin, 54 * PtPerMm, Tolerance);
+    double descriptionEnd = 0;
+    for (const Word& w : words)
+        if (w.yMin == description->yMin && w.xMin >= description->xMin && w.xMin < 180 * PtPerMm)
+            descriptionEnd = std::max(descriptionEnd, w.xMax);
+    EXPECT_LE(descriptionEnd, 182 * PtPerMm + Tolerance);
+    EXPECT_GT(descriptionEnd, 170 * PtPerMm) << "cut far too early";
+
+    const Word* pieces = Find(words, "12000"); // wider than its 6 mm cell: runs out to the left
+    const Word* pack = &words.back();          // "20" also ends the description
+    ASSERT_EQ(pack->text, "20");
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_NEAR(pieces->xMax, 52 * PtPerMm, Tolerance);
+    // After an ellipsis cairo places the next glyphs of the same text run
+    // relative to it, a fraction of a point off.
+    EXPECT_NEAR(pack->xMax, 192 * PtPerMm, 0.5);
+    EXPECT_NE(Find(words, "QXA060D.20"), nullptr);
+}
