@@ -1,5 +1,6 @@
 #include "CliSession.h"
 
+#include <wx/app.h>
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -12,6 +13,10 @@
 CliSession::CliSession()
 {
     // The same per-user store as the desktop program, read but never written.
+    if (wxTheApp) {
+        wxTheApp->SetVendorName("Zorvath");
+        wxTheApp->SetAppName("Corvane");
+    }
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     m_settings.LoadSettings(*wxConfigBase::Get());
     AppContext& context = CurrentApp();

@@ -189,11 +189,10 @@ class Export(CliCase):
         workshop = self.read(os.path.join(self.tmp, "workshop-html.html"))
         self.assertEqual(workshop.count("<div style='page-break-before:always'></div>"), 2)
 
-    @unittest.skip("corvane-cli reads corvane-cli.conf, not the desktop program's Corvane.conf")
     def test_the_company_of_the_settings_is_the_default(self):
         config = os.path.join(self.tmp, "config")
         os.makedirs(config)
-        with open(os.path.join(config, "Corvane"), "w", encoding="utf-8") as f:
+        with open(os.path.join(config, "Corvane.conf"), "w", encoding="utf-8") as f:
             f.write("[Settings]\nRagioneSociale=Serramenti Alfa\n")
         out = os.path.join(self.tmp, "order.html")
         run = self.export("order-html", out)
