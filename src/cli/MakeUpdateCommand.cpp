@@ -1,0 +1,115 @@
+// corvane-cli make-update: writes what the update server offers under
+// "/version/" for a new catalogue.
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Arguments.h"
+#include "CliSession.h"
+#include "Commands.h"
+#include "app/Constants.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueCheck.h"
+#include "catalogue/MessageBoxes.h"
+#include "update/CatalogueUpdate.h"
+
+namespace {
+
+wxString Option(const Arguments& args, const char* name)
+{
+    const auto it = args.options.find(name);
+    return it == args.options.end() ? wxString() : wxString::FromUTF8(it->second);
+}
+
+bool Fail(const wxString& text)
+{
+    ShowErrorBox(text);
+    return false;
+}
+
+// Written beside the target and renamed, so a server never offers half an archive.
+bool WriteArchive(const wxString& catalogue, const wxString& target)
+{
+    const wxString partial = target + ".part";
+    {
+        wxFFileInputStream in(catalogue);
+        wxFFileOutputStream file(partial);
+        if (!in.IsOk() || !file.IsOk())
+            return Fail(partial + ": cannot be written");
+        wxZipOutputStream zip(file);
+        auto* entry = new wxZipEntry(CATALOGUE_FILE, wxFileName(catalogue).GetModificationTime());
+        if (!zip.PutNextEntry(entry) || !zip.Write(in).IsOk() || !zip.Close() || !file.Close())
+            return Fail(partial + ": cannot be written");
+    }
+    if (!wxRenameFile(partial, target, true))
+        return Fail(target + ": cannot be written");
+    return true;
+}
+
+bool WriteVersionFile(const wxString& path, const wxString& version, const wxString& name)
+{
+    const std::string text = (version + " " + name + "\n").utf8_string();
+    wxFile file;
+    if (!file.Create(path, true) || file.Write(text.data(), text.size()) != text.size() || !file.Close())
+        return Fail(path + ": cannot be written");
+    return true;
+}
+
+int RunMakeUpdate(CliSession&, const Arguments& args)
+{
+    const wxString catalogue = wxString::FromUTF8(args.positional[1]);
+    const wxString outputDir = Option(args, "output");
+
+    // What the program would refuse to install is never published.
+    if (!CheckNewCatalogue(catalogue))
+        return EXIT_ERROR;
+    Catalogue db;
+    wxString date;
+    if (OpenAndCheckCatalogue(db, catalogue, date) != CatalogueCheckResult::Ok)
+        return EXIT_ERROR;
+    db.Close();
+
+    if (!wxFileName::DirExists(outputDir) && !wxFileName::Mkdir(outputDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
+        ShowErrorBox(outputDir + ": cannot be created");
+        return EXIT_ERROR;
+    }
+    const wxString dir = outputDir + wxFILE_SEP_PATH;
+    const wxString archiveName = "Zorvath_" + date + ".zip";
+    if (!WriteArchive(catalogue, dir + archiveName) || !WriteVersionFile(dir + ARCHIVE_VERSION_FILE, date, archiveName))
+        return EXIT_ERROR;
+    std::printf("%s\n%s\n", static_cast<const char*>((dir + archiveName).utf8_str()),
+        static_cast<const char*>((dir + ARCHIVE_VERSION_FILE).utf8_str()));
+
+    // The program's own version file is the publisher's to keep: only a missing one is written.
+    const wxString programFile = dir + PROGRAM_VERSION_FILE;
+    if (!wxFileExists(programFile)) {
+        wxString programName = Option(args, "program-file");
+        if (programName.empty())
+            programName = "corvane-" + PROGRAM_VERSION + ".tar.gz";
+        if (!WriteVersionFile(programFile, PROGRAM_VERSION, programName))
+            return EXIT_ERROR;
+        std::printf("%s\n", static_cast<const char*>(programFile.utf8_str()));
+    }
+    return EXIT_OK;
+}
+
+Command MakeUpdate()
+{
+    Command command{"make-update", 1, {"output"},
+        "  make-update CATALOGUE --output DIR [--program-file NAME]\n"
+        "                        write the catalogue archive and the version files an update\n"
+        "                        server offers under /version/\n",
+        RunMakeUpdate};
+    command.needsCatalogue = false;
+    return command;
+}
+
+const CommandRegistration registration(MakeUpdate());
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "update/HttpTransfer.h"
+
+class Catalogue;
+
+// The update subsystem's steps without any window: the version check, the
+// download of a remote file and the installation of a catalogue archive.
+// Each shows its own messages through the message seam.
+
+extern const wxString ARCHIVE_VERSION_FILE; // "kvx_versione_archivi.txt"
+extern const wxString PROGRAM_VERSION_FILE; // "kvx_versione_programma.txt"
+
+// The base address of the update server (its path ends in "/version/"):
+// "/Settings/UpdateBaseURL" of the settings store, or the build's default.
+wxString UpdateBaseURL();
+
+struct UpdateCheck {
+    bool completed = false; // both version files were read
+    bool archiveNewer = false;
+    bool programNewer = false;
+    wxString archiveFile; // to download from the base address
+    wxString programFile;
+};
+
+// Reads both version files and compares them with the catalogue's structure
+// date and the program's version. Stops at the first file it cannot read.
+UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion);
+
+// Downloads url into a new file named "KVX..." in tempDir and returns its
+// path, or an empty text when the download failed or was cancelled (the
+// user has been told, and no file is left behind).
+wxString DownloadUpdateFile(const wxString& url, const wxString& tempDir, const TransferObserver& observer);
+
+// The start-up checks, and SQLite's integrity check of every page on top,
+// with their messages: a catalogue that fails here is never installed.
+bool CheckNewCatalogue(const wxString& path);
+
+enum class InstallResult {
+    Installed,    // the new catalogue is open
+    NoEntry,      // not a ZIP archive, or no catalogue at its root
+    NoDataStream, // the entry could not be read
+    Rejected,     // the new catalogue is broken or older than the program accepts
+    NotReplaced,  // the catalogue file could not be swapped
+};
+
+// Takes the catalogue out of the ZIP archive, checks it, and only then swaps
+// it for the live catalogue at cataloguePath (live is closed and reopened,
+// archiveVersion receives the new structure date). On every outcome but
+// Installed the old catalogue is open again and unchanged. The archive
+// itself is left to the caller.
+InstallResult InstallCatalogueArchive(
+    const wxString& archivePath, Catalogue& live, const wxString& cataloguePath, wxString& archiveVersion);

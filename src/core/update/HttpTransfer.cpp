@@ -1,0 +1,176 @@
+#include "update/HttpTransfer.h"
+
+#include <wx/file.h>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/Constants.h"
+
+namespace {
+
+constexpr long CONNECT_TIMEOUT_SECONDS = 10;
+// A server that sends nothing for this long is given up; it never hangs the window for ever.
+constexpr long STALL_TIMEOUT_SECONDS = 30;
+constexpr long VERSION_FILE_TIMEOUT_SECONDS = 30;
+constexpr std::size_t VERSION_FILE_LIMIT = 64 * 1024;
+
+void InitialiseCurlOnce()
+{
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)initialised;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+
+CurlHandle NewHandle(const wxString& url, char* errorBuffer)
+{
+    InitialiseCurlOnce();
+    CurlHandle curl(curl_easy_init());
+    if (!curl)
+        return curl;
+    CURL* h = curl.get();
+    curl_easy_setopt(h, CURLOPT_URL, static_cast<const char*>(url.utf8_str()));
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, STALL_TIMEOUT_SECONDS);
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(DOWNLOAD_CHUNK_SIZE));
+    const wxString agent = "Corvane/" + PROGRAM_VERSION;
+    curl_easy_setopt(h, CURLOPT_USERAGENT, static_cast<const char*>(agent.utf8_str()));
+    return curl;
+}
+
+TransferStatus Classify(CURL* h, CURLcode code, bool cancelled, bool writeFailed, wxFileOffset received)
+{
+    if (code == CURLE_OK)
+        return TransferStatus::Ok;
+    if (cancelled)
+        return TransferStatus::Cancelled;
+    if (writeFailed)
+        return TransferStatus::Failed;
+    if (code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL)
+        return TransferStatus::BadAddress;
+    if (code == CURLE_HTTP_RETURNED_ERROR)
+        return TransferStatus::NoAnswer;
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    // Before the server said anything the failure is "no answer"; once it
+    // has, the transfer broke off.
+    return status == 0 && received == 0 ? TransferStatus::NoAnswer : TransferStatus::Failed;
+}
+
+struct FetchState {
+    std::string* body;
+    bool tooLong = false;
+};
+
+size_t AppendToString(char* data, size_t size, size_t count, void* user)
+{
+    FetchState& state = *static_cast<FetchState*>(user);
+    const size_t bytes = size * count;
+    if (state.body->size() + bytes > VERSION_FILE_LIMIT) {
+        state.tooLong = true;
+        return 0;
+    }
+    state.body->append(data, bytes);
+    return bytes;
+}
+
+struct DownloadState {
+    CURL* curl = nullptr;
+    wxFile* file = nullptr;
+    const TransferObserver* observer = nullptr;
+    wxFileOffset received = 0;
+    bool sizeReported = false;
+    bool cancelled = false;
+    bool writeFailed = false;
+};
+
+size_t WriteChunks(char* data, size_t size, size_t count, void* user)
+{
+    DownloadState& state = *static_cast<DownloadState*>(user);
+    const size_t bytes = size * count;
+    if (!state.sizeReported) {
+        state.sizeReported = true;
+        curl_off_t length = -1;
+        curl_easy_getinfo(state.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0 && state.observer->sizeKnown)
+            state.observer->sizeKnown(static_cast<wxFileOffset>(length));
+    }
+    for (size_t done = 0; done < bytes;) {
+        const size_t part = std::min(DOWNLOAD_CHUNK_SIZE, bytes - done);
+        if (state.file->Write(data + done, part) != part) {
+            state.writeFailed = true;
+            return 0;
+        }
+        done += part;
+        state.received += static_cast<wxFileOffset>(part);
+        if (state.observer->chunkWritten && !state.observer->chunkWritten(state.received)) {
+            state.cancelled = true;
+            return 0;
+        }
+    }
+    return bytes;
+}
+
+int WhileWaiting(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    DownloadState& state = *static_cast<DownloadState*>(user);
+    if (state.observer->waiting && !state.observer->waiting()) {
+        state.cancelled = true;
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+TransferStatus FetchBytes(const wxString& url, std::string& body)
+{
+    body.clear();
+    char error[CURL_ERROR_SIZE] = {};
+    CurlHandle curl = NewHandle(url, error);
+    if (!curl)
+        return TransferStatus::Failed;
+    FetchState state{&body};
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, VERSION_FILE_TIMEOUT_SECONDS);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, AppendToString);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &state);
+    const CURLcode code = curl_easy_perform(curl.get());
+    return Classify(curl.get(), code, false, state.tooLong, static_cast<wxFileOffset>(body.size()));
+}
+
+TransferStatus DownloadToFile(const wxString& url, const wxString& path, const TransferObserver& observer)
+{
+    char error[CURL_ERROR_SIZE] = {};
+    CurlHandle curl = NewHandle(url, error);
+    if (!curl)
+        return TransferStatus::Failed;
+    wxFile file;
+    if (!file.Create(path, true))
+        return TransferStatus::Failed;
+    DownloadState state;
+    state.curl = curl.get();
+    state.file = &file;
+    state.observer = &observer;
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, WriteChunks);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, WhileWaiting);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &state);
+    const CURLcode code = curl_easy_perform(curl.get());
+    const bool closed = file.Close();
+    const TransferStatus status = Classify(curl.get(), code, state.cancelled, state.writeFailed, state.received);
+    return status == TransferStatus::Ok && !closed ? TransferStatus::Failed : status;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <wx/filefn.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// Transfers of the update subsystem through libcurl: http and https, with
+// redirects followed. Synchronous on the calling thread; the observer is
+// how the caller keeps its window alive and cancels.
+
+enum class TransferStatus {
+    Ok,
+    BadAddress, // malformed address or unsupported scheme
+    NoAnswer,   // no server, refused, nothing sent back, or an HTTP error status
+    Failed,     // the answer broke off or the local file could not be written
+    Cancelled,  // the observer asked to stop
+};
+
+// Bytes handed to the file (and to the observer) at a time.
+constexpr std::size_t DOWNLOAD_CHUNK_SIZE = 10000;
+
+struct TransferObserver {
+    // The size the server announced; called once, only when it announced one.
+    std::function<void(wxFileOffset size)> sizeKnown;
+    // After each chunk written, with the bytes received so far. False cancels.
+    std::function<bool(wxFileOffset received)> chunkWritten;
+    // Now and then while the transfer waits for data. False cancels.
+    std::function<bool()> waiting;
+};
+
+// Reads a small remote text file (a version file) whole.
+TransferStatus FetchBytes(const wxString& url, std::string& body);
+
+// Writes the remote file into path (created or truncated), chunk by chunk.
+TransferStatus DownloadToFile(const wxString& url, const wxString& path, const TransferObserver& observer);

@@ -1,0 +1,201 @@
+#include "update/DlgControlloAggiornamenti.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <climits>
+
+#include "app/Constants.h"
+#include "app/KalvexApp.h"
+#include "catalogue/MessageBoxes.h"
+#include "update/BrowserLauncher.h"
+#include "update/CatalogueUpdate.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CDlgControlloAggiornamenti, wxDialog);
+
+wxBEGIN_EVENT_TABLE(CDlgControlloAggiornamenti, wxDialog) EVT_INIT_DIALOG(CDlgControlloAggiornamenti::OnInitDialog)
+    EVT_IDLE(CDlgControlloAggiornamenti::OnIdle)
+        EVT_BUTTON(ID_BTN_SCARICA_ARCHIVI, CDlgControlloAggiornamenti::OnScaricaArchiviClick)
+            EVT_BUTTON(ID_BTN_SCARICA_PROGRAMMA, CDlgControlloAggiornamenti::OnScaricaProgrammaClick)
+                EVT_BUTTON(ID_BTN_ANNULLA, CDlgControlloAggiornamenti::OnAnnullaClick) wxEND_EVENT_TABLE()
+
+                    CDlgControlloAggiornamenti::CDlgControlloAggiornamenti()
+{
+    Init();
+}
+
+CDlgControlloAggiornamenti::CDlgControlloAggiornamenti(
+    wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+CDlgControlloAggiornamenti::~CDlgControlloAggiornamenti() = default;
+
+void CDlgControlloAggiornamenti::Init()
+{
+    m_baseURL = UpdateBaseURL();
+    m_cataloguePath = CATALOGUE_FILE;
+    m_tempDir = wxFileName::GetTempDir();
+}
+
+bool CDlgControlloAggiornamenti::Create(
+    wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+        return false;
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void CDlgControlloAggiornamenti::CreateControls()
+{
+    auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(mainSizer);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    mainSizer->Add(column, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    const auto centred = wxALIGN_CENTER_HORIZONTAL | wxALL;
+    column->Add(new wxStaticText(this, wxID_STATIC, _("Ricerca aggiornamenti in corso, si prega di attendere..."),
+                    wxDefaultPosition, wxDefaultSize, 0, "m_lblRicerca"),
+        0, centred, 5);
+    column->Add(5, 5, 0, centred, 5);
+    m_lblNessunAggiornamento = new wxStaticText(this, wxID_STATIC, _("Non sono stati trovati aggiornamenti."));
+    column->Add(m_lblNessunAggiornamento, 0, centred, 5);
+    m_lblAggiornamentoArchivi
+        = new wxStaticText(this, wxID_STATIC, _("E' stato trovato un aggiornamento degli archivi."));
+    column->Add(m_lblAggiornamentoArchivi, 0, centred, 5);
+    m_btnScaricaArchivi = new wxButton(this, ID_BTN_SCARICA_ARCHIVI, _("Scarica aggiornamento archivi"));
+    column->Add(m_btnScaricaArchivi, 0, centred, 5);
+    column->Add(5, 5, 0, centred, 5);
+    m_lblAggiornamentoProgramma
+        = new wxStaticText(this, wxID_STATIC, _("E' stato trovato un aggiornamento del programma."));
+    column->Add(m_lblAggiornamentoProgramma, 0, centred, 5);
+    m_btnScaricaProgramma = new wxButton(this, ID_BTN_SCARICA_PROGRAMMA, _("Scarica aggiornamento programma"));
+    column->Add(m_btnScaricaProgramma, 0, centred, 5);
+    column->Add(5, 5, 0, centred, 5);
+    m_lblScaricamento = new wxStaticText(this, wxID_STATIC, _("Scaricamento in corso, si prega di attendere..."));
+    column->Add(m_lblScaricamento, 0, centred, 5);
+    m_gaugeScaricamento
+        = new wxGauge(this, ID_GAUGE_SCARICAMENTO, 100, wxDefaultPosition, wxSize(-1, 20), wxGA_HORIZONTAL);
+    m_gaugeScaricamento->SetValue(1);
+    column->Add(m_gaugeScaricamento, 0, wxGROW | wxALL, 5);
+    m_btnAnnulla = new wxButton(this, ID_BTN_ANNULLA, _("Annulla scaricamento"));
+    column->Add(m_btnAnnulla, 0, centred, 5);
+}
+
+void CDlgControlloAggiornamenti::OnInitDialog(wxInitDialogEvent& event)
+{
+    wxWindow* const hidden[] = {m_lblNessunAggiornamento, m_lblAggiornamentoArchivi, m_btnScaricaArchivi,
+        m_lblAggiornamentoProgramma, m_btnScaricaProgramma, m_lblScaricamento, m_gaugeScaricamento, m_btnAnnulla};
+    for (wxWindow* control : hidden)
+        control->Hide();
+    event.Skip();
+}
+
+void CDlgControlloAggiornamenti::OnIdle(wxIdleEvent& event)
+{
+    // The check runs once, after the dialog is on screen with its searching text.
+    if (!m_controlloEseguito) {
+        m_controlloEseguito = true;
+        CheckVersions();
+    }
+    event.Skip();
+}
+
+void CDlgControlloAggiornamenti::CheckVersions()
+{
+    UpdateCheck check;
+    {
+        wxBusyCursor busy;
+        check = CheckForUpdates(m_baseURL, wxGetApp().m_archiveVersion, PROGRAM_VERSION);
+    }
+    m_nomeFileArchivi = check.archiveFile;
+    m_nomeFileProgramma = check.programFile;
+    if (!check.completed) {
+        Close();
+        return;
+    }
+    m_lblAggiornamentoArchivi->Show(check.archiveNewer);
+    m_btnScaricaArchivi->Show(check.archiveNewer);
+    m_lblAggiornamentoProgramma->Show(check.programNewer);
+    m_btnScaricaProgramma->Show(check.programNewer);
+    m_lblNessunAggiornamento->Show(!check.archiveNewer && !check.programNewer);
+    Layout();
+}
+
+void CDlgControlloAggiornamenti::OnScaricaProgrammaClick(wxCommandEvent&)
+{
+    if (OpenInBrowser(m_baseURL + m_nomeFileProgramma))
+        m_browserAvviato = true;
+    else
+        ShowErrorBox(_("Impossibile avviare il programma di consultazione internet (browser)"));
+    Close();
+}
+
+void CDlgControlloAggiornamenti::OnAnnullaClick(wxCommandEvent&) { m_annullato = true; }
+
+wxString CDlgControlloAggiornamenti::DownloadFile(const wxString& name)
+{
+    wxFileOffset size = 0;
+    TransferObserver observer;
+    observer.sizeKnown = [this, &size](wxFileOffset announced) {
+        size = announced;
+        m_gaugeScaricamento->SetRange(static_cast<int>(announced > INT_MAX ? INT_MAX : announced));
+    };
+    // Pending events run between chunks and while the server is silent:
+    // the window repaints and the cancel button answers.
+    observer.chunkWritten = [this, &size](wxFileOffset received) {
+        if (size > 0) {
+            const double share = static_cast<double>(received) / static_cast<double>(size);
+            m_gaugeScaricamento->SetValue(static_cast<int>(share * m_gaugeScaricamento->GetRange()));
+            m_gaugeScaricamento->Update();
+        }
+        wxTheApp->Yield(true);
+        return !m_annullato;
+    };
+    observer.waiting = [this] {
+        wxTheApp->Yield(true);
+        return !m_annullato;
+    };
+    return DownloadUpdateFile(m_baseURL + name, m_tempDir, observer);
+}
+
+void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
+{
+    m_gaugeScaricamento->SetValue(0);
+    m_lblScaricamento->Show();
+    m_gaugeScaricamento->Show();
+    m_btnAnnulla->Show();
+    m_annullato = false;
+    m_btnScaricaArchivi->Disable();
+    m_btnScaricaProgramma->Disable();
+    Layout();
+
+    const wxString archive = DownloadFile(m_nomeFileArchivi);
+    if (archive.empty())
+        return;
+    KalvexApp& app = wxGetApp();
+    InstallResult result;
+    {
+        wxBusyCursor busy;
+        result = InstallCatalogueArchive(archive, app.m_db, m_cataloguePath, app.m_archiveVersion);
+    }
+    if (wxFileExists(archive))
+        wxRemoveFile(archive);
+    // An unreadable entry still ends like the update: the old catalogue is back in use.
+    if (result == InstallResult::Installed || result == InstallResult::NoDataStream) {
+        ShowInfoBox(_("Aggiornamento archivi terminato"));
+        Close();
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/intl.h>
+
+class wxButton;
+class wxGauge;
+class wxStaticText;
+
+// "Ricerca aggiornamenti": checks the update server once the dialog is
+// shown, offers the catalogue and program downloads it finds, and downloads
+// and installs a new catalogue archive with a progress gauge and a cancel button.
+class CDlgControlloAggiornamenti : public wxDialog {
+    wxDECLARE_DYNAMIC_CLASS(CDlgControlloAggiornamenti);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    enum {
+        ID_DLGCONTROLLOAGGIORNAMENTI = 10048,
+        ID_BTN_SCARICA_ARCHIVI = 10049,
+        ID_BTN_SCARICA_PROGRAMMA = 10050,
+        ID_GAUGE_SCARICAMENTO = 10051,
+        ID_BTN_ANNULLA = 10052,
+    };
+    static constexpr long DEFAULT_STYLE = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL | wxRESIZE_BORDER;
+
+    CDlgControlloAggiornamenti();
+    CDlgControlloAggiornamenti(wxWindow* parent, wxWindowID id = ID_DLGCONTROLLOAGGIORNAMENTI,
+        const wxString& caption = _("Ricerca aggiornamenti"), const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxSize(400, 300), long style = DEFAULT_STYLE);
+    ~CDlgControlloAggiornamenti() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_DLGCONTROLLOAGGIORNAMENTI,
+        const wxString& caption = _("Ricerca aggiornamenti"), const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxSize(400, 300), long style = DEFAULT_STYLE);
+
+    void OnInitDialog(wxInitDialogEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnScaricaArchiviClick(wxCommandEvent& event);
+    void OnScaricaProgrammaClick(wxCommandEvent& event);
+    void OnAnnullaClick(wxCommandEvent& event);
+
+    void CheckVersions();
+    // Path of the complete download in the temporary folder, or empty.
+    wxString DownloadFile(const wxString& name);
+
+    wxStaticText* m_lblNessunAggiornamento = nullptr;
+    wxStaticText* m_lblAggiornamentoArchivi = nullptr;
+    wxButton* m_btnScaricaArchivi = nullptr;
+    wxStaticText* m_lblAggiornamentoProgramma = nullptr;
+    wxButton* m_btnScaricaProgramma = nullptr;
+    wxStaticText* m_lblScaricamento = nullptr;
+    wxGauge* m_gaugeScaricamento = nullptr;
+    wxButton* m_btnAnnulla = nullptr;
+
+    bool m_controlloEseguito = false;
+    wxString m_nomeFileArchivi;
+    wxString m_nomeFileProgramma;
+    bool m_annullato = false;
+    bool m_browserAvviato = false;
+
+    // Where things are: the server (read from the settings when the dialog
+    // is made), the catalogue being replaced and the download folder.
+    wxString m_baseURL;
+    wxString m_cataloguePath;
+    wxString m_tempDir;
+
+private:
+    void Init();
+    void CreateControls();
+};

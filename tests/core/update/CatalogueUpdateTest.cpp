@@ -1,0 +1,347 @@
+// The update steps against a real HTTP server on 127.0.0.1: version check,
+// download, and installation of a catalogue archive into a live catalogue.
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <memory>
+#include <vector>
+
+#include "CatalogueFixture.h"
+#include "HttpTestServer.h"
+#include "MessageRecorder.h"
+#include "TempDir.h"
+#include "UpdateTestSupport.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueCheck.h"
+#include "update/CatalogueUpdate.h"
+#include "update/VersionFile.h"
+
+namespace {
+
+const char* const ARCHIVE_OLD_TEXT = "Impossibile ottenere le informazioni sull'ultima versione degli archivi. Si "
+                                     "consiglia di verificare che la connessione ad internet sia funzionante.";
+const char* const PROGRAM_OLD_TEXT = "Impossibile ottenere le informazioni sull'ultima versione del programma. Si "
+                                     "consiglia di verificare che la connessione ad internet sia funzionante.";
+const char* const DATA_ERROR = "Si e' verificato un errore di accesso ai dati: ";
+const char* const TOO_OLD = "Impossibile proseguire, la struttura degli archivi non e' aggiornata. Per risolvere il "
+                            "problema e' possibile reinstallare il programma.";
+
+TEST(VersionFileTest, ReadsTheFirstTwoWordsWhateverTheEncodingAndSpacing)
+{
+    struct Case {
+        std::string bytes;
+        const char* version;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"0.9 corvane.tar.gz", "0.9", "corvane.tar.gz"},
+        {"20300101\r\nZorvath.zip\r\n", "20300101", "Zorvath.zip"},
+        {"\n\n  0.9\t\t\tp.tar.gz more words", "0.9", "p.tar.gz"},
+        {"\xEF\xBB\xBF"
+         "0.9 p",
+            "0.9", "p"},
+        {std::string("\xFF\xFE"
+                     "0\0.\0"
+                     "9\0 \0p\0",
+             12),
+            "0.9", "p"},
+        {std::string("\xFE\xFF\0"
+                     "0\0.\0"
+                     "9\0\t\0p",
+             12),
+            "0.9", "p"},
+        {"1 caf\xC3\xA9.zip", "1", "caf\xC3\xA9.zip"},
+        {"  0.9  \n", "0.9", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        const VersionFile file = ParseVersionFile(c.bytes);
+        EXPECT_EQ(file.version, wxString::FromUTF8(c.version)) << c.bytes;
+        EXPECT_EQ(file.fileName, wxString::FromUTF8(c.name)) << c.bytes;
+    }
+}
+
+class UpdateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_www = new TempDir;
+        s_server = new HttpTestServer(s_www->Path());
+        s_old = new std::string(CatalogueBytes("20200101", "old"));
+        s_new = new std::string(CatalogueBytes("20300101", "new"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        delete s_www;
+        delete s_old;
+        delete s_new;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_server->IsRunning());
+        wxMkdir(dir.File("app"));
+        wxMkdir(dir.File("tmp"));
+        cataloguePath = dir.File("app/Zorvath.zvtdata");
+        WriteFileBytes(cataloguePath, *s_old);
+        ASSERT_EQ(OpenAndCheckCatalogue(live, cataloguePath, archiveVersion), CatalogueCheckResult::Ok);
+    }
+    void TearDown() override { live.Close(); }
+
+    // Puts bytes on the server under name (folders created) and returns the name.
+    static wxString Publish(const wxString& name, const std::string& bytes)
+    {
+        wxFileName::Mkdir(wxFileName(s_www->File(name)).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        WriteFileBytes(s_www->File(name), bytes);
+        return name;
+    }
+
+    // Download and installation as the archive button runs them.
+    InstallResult Update(const wxString& url, const TransferObserver& observer = TransferObserver())
+    {
+        const wxString archive = DownloadUpdateFile(url, dir.File("tmp"), observer);
+        if (archive.empty())
+            return InstallResult::NotReplaced;
+        const InstallResult result = InstallCatalogueArchive(archive, live, cataloguePath, archiveVersion);
+        wxRemoveFile(archive);
+        return result;
+    }
+
+    // The marker of the catalogue in use; also proves it is open and answers.
+    wxString Marker()
+    {
+        wxString marker;
+        live.Query("SELECT NAME FROM MARKER", [&](wxSQLite3ResultSet& row) { marker = row.GetString(0); });
+        return marker;
+    }
+
+    void ExpectOldCatalogueInPlace()
+    {
+        EXPECT_TRUE(live.IsOpen());
+        EXPECT_EQ(Marker(), "old");
+        EXPECT_EQ(archiveVersion, "20200101");
+        EXPECT_EQ(ReadFileBytes(cataloguePath), *s_old);
+        EXPECT_EQ(FilesIn(dir.File("app")), std::vector<wxString>{"Zorvath.zvtdata"});
+        EXPECT_TRUE(FilesIn(dir.File("tmp")).empty());
+    }
+
+    static TempDir* s_www;
+    static HttpTestServer* s_server;
+    static std::string* s_old;
+    static std::string* s_new;
+
+    TempDir dir;
+    MessageRecorder messages;
+    Catalogue live;
+    wxString cataloguePath;
+    wxString archiveVersion;
+};
+
+TempDir* UpdateTest::s_www = nullptr;
+HttpTestServer* UpdateTest::s_server = nullptr;
+std::string* UpdateTest::s_old = nullptr;
+std::string* UpdateTest::s_new = nullptr;
+
+TEST_F(UpdateTest, VersionCheckComparesBothFilesAsText)
+{
+    struct Case {
+        const char* archiveFile; // nullptr: not on the server
+        const char* programFile;
+        bool completed, archiveNewer, programNewer;
+        const char* archiveName;
+        const char* programName;
+        std::string transcript;
+    };
+    const Case cases[] = {
+        {"20300101 Zorvath_20300101.zip", "0.9 corvane-0.9.tar.gz", true, true, true, "Zorvath_20300101.zip",
+            "corvane-0.9.tar.gz", ""},
+        {"20200101 a.zip", "0.81 p", true, false, false, "a.zip", "p", ""},
+        {"20191231 a.zip", "0.100 p", true, false, false, "a.zip", "p", ""},
+        {"20200101 a.zip", "0.810 p", true, false, true, "a.zip", "p", ""},
+        {"20300101\nZorvath.zip\n", "0.9\t\t\tp.tar.gz", true, true, true, "Zorvath.zip", "p.tar.gz", ""},
+        {"\xEF\xBB\xBF"
+         "20300101 a.zip",
+            "\xEF\xBB\xBF"
+            "0.8 p",
+            true, true, false, "a.zip", "p", ""},
+        {"20300101", "0.9", true, true, true, "", "",
+            "error: ERRORE: manca il nome del file da scaricare nel file contenente le informazioni di versione per "
+            "l'aggiornamento archivi\n"
+            "error: ERRORE: manca il nome del file da scaricare nel file contenente le informazioni di versione per "
+            "l'aggiornamento del programma\n"},
+        {nullptr, "0.9 p", false, false, false, "", "", "info: " + std::string(ARCHIVE_OLD_TEXT) + "\n"},
+        {"20300101 a.zip", nullptr, false, false, false, "", "", "info: " + std::string(PROGRAM_OLD_TEXT) + "\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const wxString folder = wxString::Format("check%d/", ++n);
+        if (c.archiveFile)
+            Publish(folder + ARCHIVE_VERSION_FILE, c.archiveFile);
+        if (c.programFile)
+            Publish(folder + PROGRAM_VERSION_FILE, c.programFile);
+        messages.Clear();
+        const UpdateCheck check = CheckForUpdates(s_server->Url() + folder, "20200101", "0.81");
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(check.completed, c.completed);
+        EXPECT_EQ(check.archiveNewer, c.archiveNewer);
+        EXPECT_EQ(check.programNewer, c.programNewer);
+        if (c.completed) {
+            EXPECT_EQ(check.archiveFile, c.archiveName);
+            EXPECT_EQ(check.programFile, c.programName);
+        }
+        EXPECT_EQ(messages.Transcript(), c.transcript);
+        // Without the archive file the program file is never asked for.
+        EXPECT_EQ(s_server->Requests().Contains(folder + PROGRAM_VERSION_FILE), c.archiveFile != nullptr);
+    }
+}
+
+TEST_F(UpdateTest, VersionCheckFollowsRedirectsAndReportsANoServer)
+{
+    Publish("moved/" + ARCHIVE_VERSION_FILE, "20300101 a.zip");
+    Publish("moved/" + PROGRAM_VERSION_FILE, "0.81 p");
+    const UpdateCheck moved = CheckForUpdates(s_server->Url("redirect") + "moved/", "20200101", "0.81");
+    EXPECT_TRUE(moved.completed && moved.archiveNewer && !moved.programNewer);
+
+    const UpdateCheck refused
+        = CheckForUpdates(wxString::Format("http://127.0.0.1:%d/version/", ClosedPort()), "20200101", "0.81");
+    EXPECT_FALSE(refused.completed);
+    EXPECT_EQ(messages.Transcript(), "info: " + std::string(ARCHIVE_OLD_TEXT) + "\n");
+}
+
+TEST_F(UpdateTest, AFailedDownloadLeavesNothingAndTheCatalogueAlone)
+{
+    const wxString archive = Publish("dl/Zorvath_1.zip", ZipBytes({{"Zorvath.zvtdata", *s_new}}));
+    const struct {
+        wxString url;
+        const char* message;
+    } cases[] = {
+        {s_server->Url() + "dl/missing.zip", "Errore leggendo lo stream remoto"},
+        {wxString::Format("http://127.0.0.1:%d/dl/Zorvath_1.zip", ClosedPort()), "Errore leggendo lo stream remoto"},
+        {"htp://127.0.0.1/dl/Zorvath_1.zip", "Errore leggendo il file remoto"},
+        {"http://[127.0.0.1/dl/Zorvath_1.zip", "Errore leggendo il file remoto"},
+        {s_server->Url("drop") + archive, "Errore durante lo scaricamento dell'aggiornamento"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        messages.Clear();
+        EXPECT_EQ(DownloadUpdateFile(c.url, dir.File("tmp"), TransferObserver()), wxString());
+        EXPECT_EQ(messages.Transcript(), "error: " + std::string(c.message) + "\n");
+        ExpectOldCatalogueInPlace();
+    }
+}
+
+TEST_F(UpdateTest, CancellingWhileTheServerIsSilentStopsTheDownload)
+{
+    const std::string big(100000, 'z');
+    const wxString name = Publish("dl/slow.zip", big);
+    std::vector<wxFileOffset> progress;
+    wxFileOffset announced = 0;
+    TransferObserver observer;
+    observer.sizeKnown = [&](wxFileOffset size) { announced = size; };
+    observer.chunkWritten = [&](wxFileOffset received) {
+        progress.push_back(received);
+        return true;
+    };
+    // The server pauses after 30000 bytes: the cancel arrives while it is silent.
+    observer.waiting = [&] { return progress.empty() || progress.back() < 30000; };
+
+    EXPECT_EQ(Update(s_server->Url("slow") + name, observer), InstallResult::NotReplaced);
+    EXPECT_EQ(messages.Transcript(), "info: Operazione annullata\n");
+    EXPECT_EQ(announced, 100000);
+    EXPECT_EQ(progress, (std::vector<wxFileOffset>{10000, 20000, 30000}));
+    ExpectOldCatalogueInPlace();
+}
+
+TEST_F(UpdateTest, AGoodArchiveReplacesTheCatalogueAndLeavesNoOtherFile)
+{
+    const wxString name
+        = Publish("dl/Zorvath_20300101.zip", ZipBytes({{"readme.txt", "x"}, {"Zorvath.zvtdata", *s_new}}));
+    for (const char* mode : {"plain", "nolength", "redirect"}) {
+        SCOPED_TRACE(mode);
+        live.Close();
+        WriteFileBytes(cataloguePath, *s_old);
+        ASSERT_EQ(OpenAndCheckCatalogue(live, cataloguePath, archiveVersion), CatalogueCheckResult::Ok);
+
+        std::vector<wxFileOffset> progress;
+        wxFileOffset announced = 0;
+        TransferObserver observer;
+        observer.sizeKnown = [&](wxFileOffset size) { announced = size; };
+        observer.chunkWritten = [&](wxFileOffset received) {
+            EXPECT_LE(received - (progress.empty() ? 0 : progress.back()), 10000);
+            progress.push_back(received);
+            return true;
+        };
+        EXPECT_EQ(Update(s_server->Url(mode) + name, observer), InstallResult::Installed);
+        EXPECT_EQ(messages.Transcript(), "");
+        EXPECT_EQ(Marker(), "new");
+        EXPECT_EQ(archiveVersion, "20300101");
+        EXPECT_EQ(FilesIn(dir.File("app")), std::vector<wxString>{"Zorvath.zvtdata"});
+        EXPECT_TRUE(FilesIn(dir.File("tmp")).empty());
+        const wxFileOffset size = static_cast<wxFileOffset>(ReadFileBytes(s_www->File(name)).size());
+        ASSERT_FALSE(progress.empty());
+        EXPECT_EQ(progress.back(), size);
+        // Without Content-Length the size is never announced.
+        EXPECT_EQ(announced, std::string(mode) == "nolength" ? 0 : size);
+    }
+}
+
+TEST_F(UpdateTest, ABadArchiveOrCatalogueNeverReplacesTheOldOne)
+{
+    std::string damagedPage = *s_new;
+    damagedPage.replace(3 * 4096, 4096, std::string(4096, '\xFF'));
+    std::string badCrc = ZipBytes({{"Zorvath.zvtdata", *s_new}});
+    badCrc[badCrc.find("SQLite format 3") + 5000] ^= 0x55;
+
+    const struct {
+        const char* name;
+        std::string archive;
+        InstallResult result;
+        std::string transcript; // of the beginning of the messages
+    } cases[] = {
+        {"not-a-zip", "this is not an archive", InstallResult::NoEntry, "Errore aprendo l'archivio da scompattare\n"},
+        {"empty-zip", ZipBytes({}), InstallResult::NoEntry, "Errore aprendo l'archivio da scompattare\n"},
+        {"in-folder", ZipBytes({{"data/Zorvath.zvtdata", *s_new}}), InstallResult::NoEntry,
+            "Errore aprendo l'archivio da scompattare\n"},
+        {"other-name", ZipBytes({{"Zorvath.db", *s_new}}), InstallResult::NoEntry,
+            "Errore aprendo l'archivio da scompattare\n"},
+        {"bad-crc", badCrc, InstallResult::NoDataStream, "Errore getstream archivio da compattare\n"},
+        {"too-old", ZipBytes({{"Zorvath.zvtdata", CatalogueBytes("20111231", "new")}}), InstallResult::Rejected,
+            std::string(TOO_OLD) + "\n"},
+        {"no-date", ZipBytes({{"Zorvath.zvtdata", CatalogueBytes("", "new")}}), InstallResult::Rejected,
+            std::string(TOO_OLD) + "\n"},
+        {"not-a-database", ZipBytes({{"Zorvath.zvtdata", std::string(8192, 'q')}}), InstallResult::Rejected,
+            DATA_ERROR},
+        {"damaged-page", ZipBytes({{"Zorvath.zvtdata", damagedPage}}), InstallResult::Rejected, DATA_ERROR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        const wxString name = Publish(wxString("bad/") + c.name + ".zip", c.archive);
+        EXPECT_EQ(Update(s_server->Url() + name), c.result);
+        ASSERT_EQ(messages.Messages().size(), 1u) << messages.Transcript();
+        EXPECT_EQ(messages.Messages()[0].kind, "error");
+        EXPECT_EQ(messages.Transcript().substr(0, c.transcript.size() + 7), "error: " + c.transcript);
+        ExpectOldCatalogueInPlace();
+    }
+}
+
+TEST_F(UpdateTest, ABackupThatCannotBeMadeLeavesTheOldCatalogueOpen)
+{
+    // A folder in the backup's place cannot be replaced by a file.
+    wxMkdir(cataloguePath + ".bak");
+    WriteFileBytes(cataloguePath + ".bak/keep", "x");
+    const wxString name = Publish("dl/blocked.zip", ZipBytes({{"Zorvath.zvtdata", *s_new}}));
+
+    EXPECT_EQ(Update(s_server->Url() + name), InstallResult::NotReplaced);
+    EXPECT_EQ(messages.Transcript().rfind("error: " + std::string(DATA_ERROR), 0), 0u) << messages.Transcript();
+    EXPECT_TRUE(live.IsOpen());
+    EXPECT_EQ(Marker(), "old");
+    EXPECT_EQ(archiveVersion, "20200101");
+    EXPECT_EQ(FilesIn(dir.File("app")), (std::vector<wxString>{"Zorvath.zvtdata", "Zorvath.zvtdata.bak"}));
+    EXPECT_TRUE(FilesIn(dir.File("tmp")).empty());
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Catalogue files and ZIP archives as the update tests need them.
+
+// An SQLite catalogue with the structure date and one MARKER row naming it.
+std::string CatalogueBytes(const wxString& date, const wxString& marker);
+
+// A ZIP archive holding the given (entry name, bytes) pairs, stored uncompressed.
+std::string ZipBytes(const std::vector<std::pair<wxString, std::string>>& entries);
+
+// The files of a folder, sorted, names only.
+std::vector<wxString> FilesIn(const wxString& dir);

@@ -1,0 +1,236 @@
+// The update dialog on screen, against an update folder reached through
+// file:// addresses (the transfers themselves are tested in core_tests).
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/mstream.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/zipstrm.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "AppFixture.h"
+#include "app/KalvexApp.h"
+#include "catalogue/CatalogueCheck.h"
+#include "update/BrowserLauncher.h"
+#include "update/DlgControlloAggiornamenti.h"
+#include "update/UpdateCommand.h"
+
+namespace {
+
+std::string ZipWithCatalogue(const std::string& catalogue)
+{
+    wxMemoryOutputStream memory;
+    {
+        wxZipOutputStream zip(memory, 0);
+        zip.PutNextEntry("Zorvath.zvtdata");
+        zip.Write(catalogue.data(), catalogue.size());
+        zip.Close();
+    }
+    std::string out(memory.GetLength(), '\0');
+    memory.CopyTo(out.data(), out.size());
+    return out;
+}
+
+class UpdateDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wxMkdir(app.dir.File("version"));
+        wxMkdir(app.dir.File("tmp"));
+        baseURL = wxFileName::FileNameToURL(wxFileName(app.dir.File("version/x"))).BeforeLast('/') + "/";
+        wxGetApp().m_archiveVersion = "20200101";
+    }
+
+    void Serve(const char* archiveVersionFile, const char* programVersionFile)
+    {
+        if (archiveVersionFile)
+            WriteFileBytes(app.dir.File("version/kvx_versione_archivi.txt"), archiveVersionFile);
+        if (programVersionFile)
+            WriteFileBytes(app.dir.File("version/kvx_versione_programma.txt"), programVersionFile);
+    }
+
+    // Shows the dialog modally; once its check has run, action runs inside
+    // the modal loop, then the dialog is closed unless it closed itself.
+    // True when the dialog closed by itself.
+    bool RunModal(CDlgControlloAggiornamenti& dialog, const std::function<void()>& action = {})
+    {
+        bool closedByItself = true;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!dialog.m_controlloEseguito || !dialog.IsModal())
+                return;
+            timer.Stop();
+            if (action)
+                action();
+            if (dialog.IsModal()) {
+                closedByItself = false;
+                dialog.EndModal(wxID_OK);
+            }
+        });
+        timer.Start(20);
+        dialog.ShowModal();
+        timer.Stop();
+        return closedByItself;
+    }
+
+    static std::set<std::string> Shown(CDlgControlloAggiornamenti& dialog)
+    {
+        const std::map<std::string, wxWindow*> controls = {
+            {"nessun", dialog.m_lblNessunAggiornamento},
+            {"archivi", dialog.m_lblAggiornamentoArchivi},
+            {"btnArchivi", dialog.m_btnScaricaArchivi},
+            {"programma", dialog.m_lblAggiornamentoProgramma},
+            {"btnProgramma", dialog.m_btnScaricaProgramma},
+            {"scaricamento", dialog.m_lblScaricamento},
+            {"gauge", dialog.m_gaugeScaricamento},
+            {"annulla", dialog.m_btnAnnulla},
+        };
+        std::set<std::string> shown;
+        for (const auto& [name, control] : controls)
+            if (control->IsShown())
+                shown.insert(name);
+        return shown;
+    }
+
+    static void Click(wxButton* button)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    void MakeDialog(CDlgControlloAggiornamenti& dialog)
+    {
+        dialog.Create(nullptr);
+        dialog.m_baseURL = baseURL;
+        dialog.m_tempDir = app.dir.File("tmp");
+        dialog.m_cataloguePath = app.dir.File("Zorvath.zvtdata");
+    }
+
+    AppFixture app;
+    wxString baseURL;
+};
+
+TEST_F(UpdateDialogTest, ShowsWhatTheCheckFound)
+{
+    const char* const archiveText = "info: Impossibile ottenere le informazioni sull'ultima versione degli archivi. Si "
+                                    "consiglia di verificare che la connessione ad internet sia funzionante.\n";
+    const struct {
+        const char* archiveFile;
+        const char* programFile;
+        std::set<std::string> shown;
+        bool closes;
+        std::string transcript;
+    } cases[] = {
+        {"20300101 Zorvath_20300101.zip", "0.9 corvane-0.9.tar.gz",
+            {"archivi", "btnArchivi", "programma", "btnProgramma"}, false, ""},
+        {"20200101 Zorvath_20200101.zip", "0.100 corvane-0.100.tar.gz", {"nessun"}, false, ""},
+        {"20300101 Zorvath_20300101.zip", "0.81 corvane-0.81.tar.gz", {"archivi", "btnArchivi"}, false, ""},
+        {"20190101 Zorvath_20190101.zip", "0.810 corvane-0.810.tar.gz", {"programma", "btnProgramma"}, false, ""},
+        {nullptr, "0.9 corvane-0.9.tar.gz", {}, true, archiveText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archiveFile ? c.archiveFile : "no archive file");
+        if (wxFileExists(app.dir.File("version/kvx_versione_archivi.txt")))
+            wxRemoveFile(app.dir.File("version/kvx_versione_archivi.txt"));
+        Serve(c.archiveFile, c.programFile);
+        app.messages.Clear();
+        CDlgControlloAggiornamenti dialog;
+        MakeDialog(dialog);
+        EXPECT_EQ(RunModal(dialog), c.closes);
+        EXPECT_EQ(Shown(dialog), c.shown);
+        EXPECT_TRUE(wxWindow::FindWindowByName("m_lblRicerca", &dialog)->IsShown());
+        EXPECT_EQ(app.messages.Transcript(), c.transcript);
+    }
+}
+
+TEST_F(UpdateDialogTest, CancellingTheDownloadKeepsTheCatalogueAndTheDialog)
+{
+    Serve("20300101 big.zip", "0.81 p");
+    WriteFileBytes(app.dir.File("version/big.zip"), std::string(500000, 'z'));
+    CDlgControlloAggiornamenti dialog;
+    MakeDialog(dialog);
+    const bool closed = RunModal(dialog, [&] {
+        // Arrives while the download lets events through, as a click would.
+        wxTheApp->CallAfter([&] { Click(dialog.m_btnAnnulla); });
+        Click(dialog.m_btnScaricaArchivi);
+        EXPECT_EQ(Shown(dialog), (std::set<std::string>{"archivi", "btnArchivi", "scaricamento", "gauge", "annulla"}));
+        EXPECT_FALSE(dialog.m_btnScaricaArchivi->IsEnabled());
+        EXPECT_FALSE(dialog.m_btnScaricaProgramma->IsEnabled());
+    });
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(dialog.m_annullato);
+    EXPECT_EQ(app.messages.Transcript(), "info: Operazione annullata\n");
+    EXPECT_FALSE(wxDir(app.dir.File("tmp")).HasFiles());
+    EXPECT_TRUE(wxGetApp().m_db.IsOpen());
+    EXPECT_EQ(wxGetApp().m_archiveVersion, "20200101");
+}
+
+TEST_F(UpdateDialogTest, ANewArchiveIsInstalledAndTheDialogCloses)
+{
+    const std::string demo = ReadFileBytes(CORVANE_OUTPUT_DIR "/Zorvath.zvtdata");
+    WriteFileBytes(app.dir.File("Zorvath.zvtdata"), demo);
+    KalvexApp& program = wxGetApp();
+    program.m_db.Close();
+    wxString demoDate;
+    ASSERT_EQ(OpenAndCheckCatalogue(program.m_db, app.dir.File("Zorvath.zvtdata"), demoDate), CatalogueCheckResult::Ok);
+    program.m_archiveVersion = "20120117";
+    Serve("20300101 Zorvath_new.zip", "0.81 p");
+    WriteFileBytes(app.dir.File("version/Zorvath_new.zip"), ZipWithCatalogue(demo));
+
+    CDlgControlloAggiornamenti dialog;
+    MakeDialog(dialog);
+    EXPECT_TRUE(RunModal(dialog, [&] { Click(dialog.m_btnScaricaArchivi); }));
+    EXPECT_EQ(dialog.m_gaugeScaricamento->GetRange(), static_cast<int>(ZipWithCatalogue(demo).size()));
+    EXPECT_EQ(dialog.m_gaugeScaricamento->GetValue(), dialog.m_gaugeScaricamento->GetRange());
+    EXPECT_EQ(app.messages.Transcript(), "info: Aggiornamento archivi terminato\n");
+    EXPECT_TRUE(program.m_db.IsOpen());
+    EXPECT_EQ(program.m_archiveVersion, demoDate);
+    EXPECT_FALSE(wxFileExists(app.dir.File("Zorvath.zvtdata.bak")));
+    EXPECT_FALSE(wxDir(app.dir.File("tmp")).HasFiles());
+}
+
+TEST_F(UpdateDialogTest, TheProgramDownloadOpensTheBrowserAndTellsTheFrame)
+{
+    Serve("20200101 a.zip", "0.9 corvane-0.9.tar.gz");
+    wxConfigBase::Get()->Write("/Settings/UpdateBaseURL", baseURL);
+    for (const bool browserStarts : {true, false}) {
+        SCOPED_TRACE(browserStarts);
+        app.messages.Clear();
+        wxString opened;
+        const BrowserLauncher previous = SetBrowserLauncher([&](const wxString& url) {
+            opened = url;
+            return browserStarts;
+        });
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            auto* dialog
+                = wxDynamicCast(wxWindow::FindWindowById(CDlgControlloAggiornamenti::ID_DLGCONTROLLOAGGIORNAMENTI),
+                    CDlgControlloAggiornamenti);
+            if (dialog && dialog->IsModal() && dialog->m_controlloEseguito) {
+                timer.Stop();
+                Click(dialog->m_btnScaricaProgramma);
+            }
+        });
+        timer.Start(20);
+        const bool browserStarted = RunUpdateCheck(nullptr);
+        timer.Stop();
+        SetBrowserLauncher(previous);
+        EXPECT_EQ(browserStarted, browserStarts);
+        EXPECT_EQ(opened, baseURL + "corvane-0.9.tar.gz");
+        EXPECT_EQ(app.messages.Transcript(),
+            browserStarts ? "" : "error: Impossibile avviare il programma di consultazione internet (browser)\n");
+    }
+}
+
+} // namespace
