@@ -72,8 +72,9 @@ void BM_WriteOrderPdf(benchmark::State& state)
     }
     const double pages = PageCount(path);
     state.counters["pages"] = pages;
-    state.counters["ms_per_page"]
-        = benchmark::Counter(pages / 1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per page, shown with its SI prefix (ms).
+    state.counters["time_per_page"]
+        = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     std::remove(path.fn_str());
 }
 
