@@ -46,6 +46,15 @@ wxString AppFixture::AskOpenPath(wxWindow*)
     return path;
 }
 
+wxString AppFixture::AskCreatePath(wxWindow*, const wxString&, const wxString&)
+{
+    if (createPaths.empty())
+        return wxString();
+    const wxString path = createPaths.front();
+    createPaths.pop_front();
+    return path;
+}
+
 wxString AppFixture::AskSavePath(wxWindow*)
 {
     if (savePaths.empty())

@@ -19,9 +19,11 @@ public:
     // Answers of the next file dialogs, in order (empty text: cancelled).
     std::deque<wxString> openPaths;
     std::deque<wxString> savePaths;
+    std::deque<wxString> createPaths;
 
     wxString AskOpenPath(wxWindow* parent) override;
     wxString AskSavePath(wxWindow* parent) override;
+    wxString AskCreatePath(wxWindow* parent, const wxString& message, const wxString& wildcard) override;
 
     TempDir dir;
     MessageRecorder messages;

@@ -22,6 +22,12 @@ public:
             wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
+
+    wxString AskCreatePath(wxWindow* parent, const wxString& message, const wxString& wildcard) override
+    {
+        wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, wildcard, wxFD_SAVE);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    }
 };
 
 ToolkitFileDialogs g_toolkitDialogs;

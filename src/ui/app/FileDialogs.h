@@ -13,6 +13,9 @@ public:
     virtual wxString AskOpenPath(wxWindow* parent) = 0;
     // Where to save the job, or empty when the user cancelled.
     virtual wxString AskSavePath(wxWindow* parent) = 0;
+    // Where to create an export file, or empty when the user cancelled. The
+    // caller asks before replacing an existing file.
+    virtual wxString AskCreatePath(wxWindow* parent, const wxString& message, const wxString& wildcard) = 0;
 };
 
 // Installs the dialogs (nullptr restores the toolkit's) and returns the previous ones.

@@ -17,6 +17,7 @@
 #include "app/WxMessageSink.h"
 #include "catalogue/CatalogueCheck.h"
 #include "mainframe/MainFrame.h"
+#include "report/QDHtmlEasyPrinting.h"
 #include "resources/WindowPictures.h"
 
 wxIMPLEMENT_APP_NO_MAIN(KalvexApp);
@@ -45,6 +46,7 @@ bool KalvexApp::OnInit()
     SetAppName("Corvane");
     SetUpSettingsStore();
     m_settings.LoadSettings(*wxConfigBase::Get());
+    m_printing = new CQDHtmlEasyPrinting("Corvane", nullptr);
 
     LoadWindowPictures();
     SetUpLanguage(programDir);
@@ -69,6 +71,8 @@ int KalvexApp::OnExit()
 {
     if (wxConfigBase* config = wxConfigBase::Get(false))
         m_settings.SaveSettings(*config);
+    delete m_printing;
+    m_printing = nullptr;
     m_commessa.reset();
     CurrentApp().commessa = nullptr;
     CloseCatalogue();

@@ -10,6 +10,7 @@
 #include "catalogue/Catalogue.h"
 #include "document/Commessa.h"
 
+class CQDHtmlEasyPrinting;
 class WxMessageSink;
 
 // The application: prepares the process, opens and checks the catalogue,
@@ -34,6 +35,7 @@ public:
     std::unique_ptr<CCommessa> m_commessa;
     Catalogue m_db;
     CAppSettings m_settings;
+    CQDHtmlEasyPrinting* m_printing = nullptr;
     wxBitmap m_bmpAntaDestra;
     wxBitmap m_bmpAntaSinistra;
     wxBitmap m_bmpDoppiaAntaDestra;

@@ -20,6 +20,7 @@
 #include "mainframe/ClientDataIntValue.h"
 #include "mainframe/JobHeaderLists.h"
 #include "mainframe/MainFrame.h"
+#include "report/StampaDialog.h"
 #include "window/DatiSerramentoDialog.h"
 
 namespace {
@@ -334,5 +335,8 @@ void CMainFrame::About()
 // The update check arrives with the update subsystem.
 void CMainFrame::CheckUpdates() { }
 
-// Printing arrives with the reports.
-void CMainFrame::Print() { }
+void CMainFrame::Print()
+{
+    CStampaDialog dialog(this, CStampaDialog::ID_STAMPA_DIALOG, _("Stampa"), wxDefaultPosition, wxSize(400, 300));
+    dialog.ShowModal();
+}

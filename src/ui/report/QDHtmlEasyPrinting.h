@@ -1,0 +1,23 @@
+#pragma once
+
+#include <wx/html/htmprint.h>
+
+#include "report/HtmlPrinter.h"
+
+// The program's one object for printing and previewing HTML: the toolkit's
+// easy printing with the choice of skipping the printer dialog. It lives as
+// long as the program, so the printer and paper chosen stay for the next print.
+class CQDHtmlEasyPrinting : public wxHtmlEasyPrinting, public HtmlPrinter {
+public:
+    CQDHtmlEasyPrinting(const wxString& name = "Printing", wxWindow* parent = nullptr);
+    ~CQDHtmlEasyPrinting() override;
+
+    // The printout of html with relative image names resolved in baseDir.
+    bool PrintText(const wxString& html, const wxString& baseDir, bool prompt) override;
+    virtual bool DoPrint(wxHtmlPrintout* printout, bool prompt);
+
+    void SetParentWindow(wxWindow* parent) override;
+    void SetMargins(int left, int top, int right, int bottom) override;
+    bool PreviewText(const wxString& html, const wxString& baseDir) override;
+    bool LastErrorWasCancel() const override;
+};
