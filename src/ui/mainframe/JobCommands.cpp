@@ -21,6 +21,7 @@
 #include "mainframe/JobHeaderLists.h"
 #include "mainframe/MainFrame.h"
 #include "report/StampaDialog.h"
+#include "update/UpdateCommand.h"
 #include "window/DatiSerramentoDialog.h"
 
 namespace {
@@ -332,8 +333,12 @@ void CMainFrame::About()
     dialog.ShowModal();
 }
 
-// The update check arrives with the update subsystem.
-void CMainFrame::CheckUpdates() { }
+void CMainFrame::CheckUpdates()
+{
+    // After opening the download of a new program the user installs it: close.
+    if (RunUpdateCheck(this))
+        Close();
+}
 
 void CMainFrame::Print()
 {
