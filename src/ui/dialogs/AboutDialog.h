@@ -26,9 +26,10 @@ public:
     // Shows "<prefix> <version>", the prefix being the translated "CORVANE versione".
     void SetVersionText(const wxString& version);
 
-private:
+    // Builds the controls; run once by the creation step.
     void CreateControls();
 
+private:
     wxStaticText* m_lblVersion = nullptr;
     wxString m_versionPrefix;
 };

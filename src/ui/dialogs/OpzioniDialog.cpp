@@ -1,4 +1,5 @@
 #include "dialogs/OpzioniDialog.h"
+#include "app/DialogCreation.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -32,13 +33,8 @@ COpzioniDialog::~COpzioniDialog()
 bool COpzioniDialog::Create(
     wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateProgramDialog(this, parent, id, caption, pos, size, style))
         return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     m_layout = std::make_unique<CWindowLayout>(this);
     m_layout->RestoreLayout();
     return true;

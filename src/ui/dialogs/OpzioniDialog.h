@@ -34,8 +34,10 @@ public:
     // The company name; set it with ChangeValue so that no change event is raised.
     wxTextCtrl* m_txtRagioneSociale = nullptr;
 
-private:
+    // Builds the controls; run once by the creation step.
     void CreateControls();
+
+private:
     void OnCambiaLinguaClick(wxCommandEvent& event);
 
     std::unique_ptr<CWindowLayout> m_layout; // bound once the dialog exists

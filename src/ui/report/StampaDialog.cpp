@@ -1,4 +1,5 @@
 #include "report/StampaDialog.h"
+#include "app/DialogCreation.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -57,12 +58,8 @@ CStampaDialog::~CStampaDialog()
 bool CStampaDialog::Create(
     wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateProgramDialog(this, parent, id, caption, pos, size, style))
         return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     // The file destinations exist only for the order print.
     m_rbDestinazione->Enable(FILE_TXT, false);
     m_rbDestinazione->Enable(FILE_PDF, false);

@@ -42,8 +42,10 @@ public:
     wxRadioBox* m_rbDestinazione = nullptr;
     wxCheckBox* m_chkStampantePredefinita = nullptr;
 
-private:
+    // Builds the controls; run once by the creation step.
     void CreateControls();
+
+private:
     // Preview or print, as the destination says.
     void HandOver(const wxString& html);
 

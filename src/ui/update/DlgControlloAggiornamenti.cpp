@@ -1,4 +1,5 @@
 #include "update/DlgControlloAggiornamenti.h"
+#include "app/DialogCreation.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -48,13 +49,8 @@ void CDlgControlloAggiornamenti::Init()
 bool CDlgControlloAggiornamenti::Create(
     wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateProgramDialog(this, parent, id, caption, pos, size, style))
         return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     return true;
 }
 

@@ -65,7 +65,9 @@ public:
     wxString m_cataloguePath;
     wxString m_tempDir;
 
+    // Builds the controls; run once by the creation step.
+    void CreateControls();
+
 private:
     void Init();
-    void CreateControls();
 };

@@ -1,4 +1,5 @@
 #include "window/DatiSerramentoDialog.h"
+#include "app/DialogCreation.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -141,12 +142,8 @@ CDatiSerramentoDialog::~CDatiSerramentoDialog()
 bool CDatiSerramentoDialog::Create(
     wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateProgramDialog(this, parent, id, caption, pos, size, style))
         return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     m_layout = std::make_unique<CWindowLayout>(this);
     m_layout->RestoreLayout();
     LayoutArticleColumns();

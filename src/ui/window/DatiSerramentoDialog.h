@@ -42,8 +42,10 @@ public:
 
     void LayoutArticleColumns();
 
-private:
+    // Builds the controls; run once by the creation step.
     void CreateControls();
+
+private:
     void BindEvents();
 
     // Runs one editor operation between the two copies.
