@@ -14,13 +14,9 @@
 #include "document/AtomicFileWriter.h"
 #include "document/Commessa.h"
 #include "report/JobReports.h"
+#include "report/PdfExport.h"
 #include "report/ReportTexts.h"
 #include "report/TextExport.h"
-
-#if __has_include("report/PdfExport.h")
-#include "report/PdfExport.h"
-#define CORVANE_HAS_PDF_EXPORT 1
-#endif
 
 namespace {
 
@@ -32,11 +28,7 @@ wxString OptionText(const Arguments& args, const char* name)
 
 bool KnownFormat(const std::string& format)
 {
-    return format == "txt" || format == "order-html" || format == "workshop-html"
-#ifdef CORVANE_HAS_PDF_EXPORT
-        || format == "pdf"
-#endif
-        ;
+    return format == "txt" || format == "order-html" || format == "workshop-html" || format == "pdf";
 }
 
 // The reports are handed over as UTF-8 like the job file.
@@ -77,9 +69,7 @@ int RunExport(CliSession& session, const Arguments& args)
         written = WriteHtml(BuildWorkshopReport(job, ReportHeaderFor(job, company)), output);
     } else if (format == "order-html") {
         written = WriteHtml(BuildOrderReport(job, totals, ReportHeaderFor(job, company)), output);
-    }
-#ifdef CORVANE_HAS_PDF_EXPORT
-    else if (format == "pdf") {
+    } else if (format == "pdf") {
         const wxString logo
             = CliSession::ProgramDir() + wxFILE_SEP_PATH + "images" + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
         wxString reason;
@@ -87,7 +77,6 @@ int RunExport(CliSession& session, const Arguments& args)
         if (!written)
             ShowErrorBox(_("Impossibile creare il file") + "\n" + output + "\n" + reason);
     }
-#endif
     return written ? EXIT_OK : EXIT_ERROR;
 }
 

@@ -167,6 +167,17 @@ class Export(CliCase):
         with open(out, "rb") as got, open(fixture("export_expected.txt"), "rb") as expected:
             self.assertEqual(got.read(), expected.read())
 
+    def test_pdf_export_reads_back(self):
+        out = os.path.join(self.tmp, "order.pdf")
+        run = self.export("pdf", out, "--company", "Serramenti Alfa")
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        text = subprocess.run(["pdftotext", "-layout", out, "-"], capture_output=True, text=True).stdout
+        self.assertIn("Serramenti Alfa", text)
+        self.assertIn("STAMPA PER ORDINE (PEZZI TOTALI PER COMMESSA)", text)
+        with open(fixture("export_expected.txt"), encoding="utf-8") as f:
+            first_code = f.read().splitlines()[1].split(",")[0].strip('"').split(" ")[0]
+        self.assertIn(first_code, text)
+
     def test_html_reports_escape_the_user_texts(self):
         for fmt, present in [
                 ("order-html", ["Rossi &amp; Figli &lt;srl&gt;<br>Condominio Via Po<br>Консультация: 2 piani<br><br>",
