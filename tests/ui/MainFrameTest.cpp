@@ -251,3 +251,36 @@ TEST_F(MainFrameTest, SaveOpenAndRecentFiles)
     frame->OpenRecent(0);
     EXPECT_EQ(Job().FilePath, path);
 }
+
+TEST_F(MainFrameTest, SavingAnOpenedJobWritesItsFileWithoutAsking)
+{
+    const wxString path = app.dir.File("villa.zvt");
+    WriteFileBytes(path, OneWindowJob("Rossi"));
+    ASSERT_TRUE(frame->OpenJobFile(path));
+    const std::size_t recent = wxGetApp().m_settings.m_fileHistory.GetCount();
+    frame->m_txtCliente->SetValue("Rossi & C.");
+    ASSERT_TRUE(frame->SaveJob());
+    EXPECT_TRUE(app.savePaths.empty());
+    EXPECT_EQ(wxGetApp().m_settings.m_fileHistory.GetCount(), recent);
+    CCommessa back;
+    ASSERT_TRUE(back.Load(path));
+    EXPECT_EQ(back.Cliente, "Rossi & C.");
+    EXPECT_EQ(back.Serramenti.size(), 1u);
+}
+
+TEST_F(MainFrameTest, ClosingWithUnsavedChangesTheUserWantedSavedKeepsTheWindow)
+{
+    frame->m_txtCliente->SetValue("");
+    frame->m_txtDescrizione->SetValue("da salvare");
+    ASSERT_TRUE(Job().Modificata);
+    app.messages.ScriptAnswers({true}); // Yes, save: but there is no client, so nothing is saved
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+    close.SetEventObject(frame);
+    close.SetCanVeto(true);
+    frame->GetEventHandler()->ProcessEvent(close);
+    EXPECT_TRUE(close.GetVeto());
+    EXPECT_EQ(app.messages.Transcript(),
+        "question: La commessa corrente e' modificata ma non e' stata salvata.\n\nVuoi salvare i dati prima di "
+        "proseguire?\nerror: E' necessario digitare il cliente\n");
+    EXPECT_FALSE(frame->IsBeingDeleted());
+}
