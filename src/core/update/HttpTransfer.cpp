@@ -1,5 +1,6 @@
 #include "update/HttpTransfer.h"
 
+#include <string>
 #include <wx/file.h>
 
 #include <curl/curl.h>
@@ -92,10 +93,30 @@ struct DownloadState {
     wxFile* file = nullptr;
     const TransferObserver* observer = nullptr;
     wxFileOffset received = 0;
+    std::string pending; // bytes of the chunk being filled
     bool sizeReported = false;
     bool cancelled = false;
     bool writeFailed = false;
 };
+
+// Writes the chunk being filled and reports it; false stops the transfer.
+bool FlushChunk(DownloadState& state)
+{
+    if (state.pending.empty())
+        return true;
+    const size_t size = state.pending.size();
+    if (state.file->Write(state.pending.data(), size) != size) {
+        state.writeFailed = true;
+        return false;
+    }
+    state.pending.clear();
+    state.received += static_cast<wxFileOffset>(size);
+    if (state.observer->chunkWritten && !state.observer->chunkWritten(state.received)) {
+        state.cancelled = true;
+        return false;
+    }
+    return true;
+}
 
 size_t WriteChunks(char* data, size_t size, size_t count, void* user)
 {
@@ -108,18 +129,14 @@ size_t WriteChunks(char* data, size_t size, size_t count, void* user)
         if (length > 0 && state.observer->sizeKnown)
             state.observer->sizeKnown(static_cast<wxFileOffset>(length));
     }
+    // The network delivers pieces of any size; the file and the progress
+    // advance by whole chunks, the last one possibly shorter (FlushChunk).
     for (size_t done = 0; done < bytes;) {
-        const size_t part = std::min(DOWNLOAD_CHUNK_SIZE, bytes - done);
-        if (state.file->Write(data + done, part) != part) {
-            state.writeFailed = true;
-            return 0;
-        }
+        const size_t part = std::min(DOWNLOAD_CHUNK_SIZE - state.pending.size(), bytes - done);
+        state.pending.append(data + done, part);
         done += part;
-        state.received += static_cast<wxFileOffset>(part);
-        if (state.observer->chunkWritten && !state.observer->chunkWritten(state.received)) {
-            state.cancelled = true;
+        if (state.pending.size() == DOWNLOAD_CHUNK_SIZE && !FlushChunk(state))
             return 0;
-        }
     }
     return bytes;
 }
@@ -169,7 +186,9 @@ TransferStatus DownloadToFile(const wxString& url, const wxString& path, const T
     curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, WhileWaiting);
     curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &state);
-    const CURLcode code = curl_easy_perform(curl.get());
+    CURLcode code = curl_easy_perform(curl.get());
+    if (code == CURLE_OK && !FlushChunk(state))
+        code = CURLE_WRITE_ERROR;
     const bool closed = file.Close();
     const TransferStatus status = Classify(curl.get(), code, state.cancelled, state.writeFailed, state.received);
     return status == TransferStatus::Ok && !closed ? TransferStatus::Failed : status;
