@@ -8,6 +8,7 @@
 #include "app/AppContext.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueQueries.h"
+#include "window/ArticleColumns.h"
 #include "window/WindowEditor.h"
 
 namespace {
@@ -24,25 +25,12 @@ constexpr int NOSE_RIGHT = 1740;
 constexpr int NOSE_LEFT = 1741;
 constexpr int KEEPER_QXM4471 = 1796;
 
-// Result columns of the look-up, made once: the names are looked up for every row read.
-struct LookupColumns {
-    const wxString code = wxS("CODE_COMPLETE");
-    const wxString pieces = wxS("NUM_PIECES");
-    const wxString description = wxS("DESCRIPTION");
-};
-
-const LookupColumns& Columns()
-{
-    static const LookupColumns columns;
-    return columns;
-}
-
 } // namespace
 
 bool WindowEditor::AddArticleById(std::vector<CArticolo>& articles, int articleId, const wxString& finish, int quantity)
 {
-    return CurrentApp().catalogue->Query(ArticleLookupQuery(articleId, LanguageID()), [&](wxSQLite3ResultSet& row) {
-        const LookupColumns& columns = Columns();
+    return GetCatalogue().Query(ArticleLookupQuery(articleId, LanguageID()), [&](wxSQLite3ResultSet& row) {
+        const ArticleColumns& columns = ArticleColumnNames();
         const wxString code = row.GetString(columns.code, wxString());
         const wxString description = row.GetString(columns.description, wxString());
         const int pieces = row.GetInt(columns.pieces, 0);

@@ -8,25 +8,10 @@
 #include "app/Constants.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"
+#include "window/ArticleColumns.h"
 #include "window/WindowEditor.h"
 
 namespace {
-
-Catalogue& Db() { return *CurrentApp().catalogue; }
-
-// Result columns, made once: the names are looked up for every row read.
-struct KitColumns {
-    const wxString code = wxS("CODE_COMPLETE");
-    const wxString pieces = wxS("NUM_PIECES");
-    const wxString description = wxS("DESCRIPTION");
-    const wxString finish = wxS("FINITURA");
-};
-
-const KitColumns& Columns()
-{
-    static const KitColumns columns;
-    return columns;
-}
 
 bool IsFlushHinge(int tipoCerniera) { return tipoCerniera >= 4 && tipoCerniera <= 6; }
 
@@ -131,7 +116,7 @@ void WindowEditor::UpdateArticles()
     if (s.CodiceComandoID != NO_HANDLE && s.FinituraComandoID < 0)
         return;
 
-    const ReadTransaction transaction(Db().Database());
+    const ReadTransaction transaction(GetCatalogue().Database());
     std::vector<CArticolo>& articles = m_serramento.Articoli;
     const wxString hingeFinish = m_choFinituraCerniera.SelectedText();
     articles.push_back(HeaderLine(_("ANTA RIBALTA")));
@@ -171,8 +156,8 @@ void WindowEditor::UpdateArticles()
 
 void WindowEditor::AddArticlesFromQuery(const wxString& query, std::vector<CArticolo>& articles, const wxString& finish)
 {
-    Db().Query(query, [&](wxSQLite3ResultSet& row) {
-        const KitColumns& columns = Columns();
+    GetCatalogue().Query(query, [&](wxSQLite3ResultSet& row) {
+        const ArticleColumns& columns = ArticleColumnNames();
         const wxString code = row.GetString(columns.code, wxString());
         const wxString description = row.GetString(columns.description, wxString());
         const int pieces = row.GetInt(columns.pieces, 0);

@@ -59,8 +59,6 @@ int RoundThickness(double u, double v)
     return floorU;
 }
 
-Catalogue& Db() { return *CurrentApp().catalogue; }
-
 } // namespace
 
 int WindowEditor::MaxGlassThickness(int H, int L, int a, int b, int c)
@@ -130,7 +128,7 @@ void WindowEditor::FillFinishes(ChoiceState<ClientDataFiniture>& choice, int art
                          "t_finishings_to_articles.finishing_id = T_FINISHINGS.ID "
                          "WHERE t_finishings_to_articles.article_id = "
         + FormatInt(article) + " ORDER BY T_FINISHINGS.CODE";
-    Db().Query(sql, [&choice](wxSQLite3ResultSet& row) {
+    GetCatalogue().Query(sql, [&choice](wxSQLite3ResultSet& row) {
         choice.Append(row.GetString("CODE", wxEmptyString), ClientDataFiniture{row.GetInt("ID", 0)});
     });
 }
@@ -171,7 +169,7 @@ void WindowEditor::FillHandleCodes()
     m_choCodiceComando.Clear();
     m_choFinituraComando.Clear();
 
-    Db().Query(sql, [this](wxSQLite3ResultSet& row) {
+    GetCatalogue().Query(sql, [this](wxSQLite3ResultSet& row) {
         m_choCodiceComando.Append(
             row.GetString("CODE_COMPLETE", wxEmptyString), ClientDataCodiciComando{row.GetInt("ID", 0)});
     });
@@ -205,7 +203,7 @@ bool WindowEditor::IsArticleForProfile(int profile, int article)
     bool linked = false;
     const wxString sql = "select * from t_profiles_to_articles where article_id = " + FormatInt(article)
         + " and profile_id = " + FormatInt(profile);
-    if (!Db().Query(sql, [&linked](wxSQLite3ResultSet&) { linked = true; }))
+    if (!GetCatalogue().Query(sql, [&linked](wxSQLite3ResultSet&) { linked = true; }))
         return false;
     return linked;
 }
@@ -222,8 +220,9 @@ void WindowEditor::FillKeepers(int profile)
 
 void WindowEditor::FillBolts()
 {
-    Db().Query("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.ID FROM T_ARTICLES WHERE T_ARTICLES.ID BETWEEN 1760 "
-               "AND 1765 ORDER BY T_ARTICLES.ID",
+    GetCatalogue().Query(
+        "SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.ID FROM T_ARTICLES WHERE T_ARTICLES.ID BETWEEN 1760 "
+        "AND 1765 ORDER BY T_ARTICLES.ID",
         [this](wxSQLite3ResultSet& row) {
             m_choPaletto.Append(row.GetString("CODE_COMPLETE", wxEmptyString), ClientDataPaletti{row.GetInt("ID", 0)});
         });

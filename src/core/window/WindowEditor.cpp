@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/AppSettings.h"
 #include "app/Constants.h"
+#include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"
 #include "document/Commessa.h"
 #include "document/IntegerText.h"
@@ -37,6 +38,8 @@ WindowEditor::WindowEditor()
     m_choPaletto.visible = JobEstrusore() == NO_EXTRUDER;
     m_lblPaletto.visible = m_choPaletto.visible;
 }
+
+Catalogue& WindowEditor::GetCatalogue() const { return *CurrentApp().catalogue; }
 
 int WindowEditor::JobEstrusore() const
 {

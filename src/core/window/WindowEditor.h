@@ -8,6 +8,8 @@
 #include "window/ClientData.h"
 #include "window/EditorControls.h"
 
+class Catalogue;
+
 // Control identifiers of the window dialog.
 enum WindowDialogId {
     ID_DATI_SERRAMENTO = 10006,
@@ -176,6 +178,7 @@ public:
     void AddRods(std::vector<CArticolo>& articles);
 
     // --- the application context, read when needed
+    Catalogue& GetCatalogue() const;
     int JobEstrusore() const;
     int JobProfilo() const;
     int LanguageID() const;
