@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "UiHelpers.h"
 #include "dialogs/AboutDialog.h"
 
 namespace {
@@ -181,13 +182,10 @@ TEST(AboutDialog, TheVersionPrefixIsTranslated)
 
 TEST(AboutDialog, KeepsNoSavedLayout)
 {
-    TempDir dir;
-    delete wxConfigBase::Set(
-        new wxFileConfig("Corvane", "Zorvath", dir.File("Corvane.conf"), wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+    ScopedStore store;
     {
         CAboutDialog dialog(nullptr);
         dialog.Move(200, 150);
     }
-    EXPECT_FALSE(wxConfigBase::Get()->HasGroup("/WindowsLayout"));
-    delete wxConfigBase::Set(nullptr);
+    EXPECT_FALSE(store.Store().HasGroup("/WindowsLayout"));
 }

@@ -15,49 +15,10 @@
 
 #include "MessageRecorder.h"
 #include "TempDir.h"
+#include "UiHelpers.h"
 #include "dialogs/OpzioniDialog.h"
 
 namespace {
-
-// A private settings store for the test's lifetime.
-class ScopedStore {
-public:
-    ScopedStore()
-    {
-        delete wxConfigBase::Set(
-            new wxFileConfig("Corvane", "Zorvath", m_dir.File("Corvane.conf"), wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
-    }
-    ~ScopedStore() { delete wxConfigBase::Set(nullptr); }
-    wxConfigBase& Store() { return *wxConfigBase::Get(false); }
-
-private:
-    TempDir m_dir;
-};
-
-// Picks an entry of the language dialog without showing it; counts every
-// modal dialog that tries to open.
-class AnswerLanguageDialog : public wxModalDialogHook {
-public:
-    explicit AnswerLanguageDialog(int choice) : m_choice(choice) { Register(); }
-    ~AnswerLanguageDialog() override { Unregister(); }
-
-    int shown = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        ++shown;
-        auto* choose = wxDynamicCast(dialog, wxSingleChoiceDialog);
-        if (!choose)
-            return wxID_CANCEL;
-        choose->SetSelection(m_choice);
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override { }
-
-private:
-    int m_choice;
-};
 
 struct SizerEntry {
     const char* kind; // the class of the window or sizer, or "spacer"

@@ -3,28 +3,12 @@
 #include <wx/display.h>
 #include <wx/fileconf.h>
 
-#include "TempDir.h"
+#include "UiHelpers.h"
 #include "app/WindowLayout.h"
-
-namespace {
-
-// A private settings store for the test's lifetime.
-class ScopedStore {
-public:
-    explicit ScopedStore(const wxString& path)
-    {
-        delete wxConfigBase::Set(new wxFileConfig("Corvane", "Zorvath", path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
-    }
-    ~ScopedStore() { delete wxConfigBase::Set(nullptr); }
-    wxConfigBase& Store() { return *wxConfigBase::Get(false); }
-};
-
-} // namespace
 
 TEST(WindowLayout, SavesUnderTheDialogIdAndRestoresAValidPlace)
 {
-    TempDir dir;
-    ScopedStore store(dir.File("Corvane.conf"));
+    ScopedStore store;
     {
         wxDialog dialog(nullptr, 10035, "Opzioni", wxPoint(120, 140), wxSize(300, 200));
         dialog.SetClientSize(320, 210);
@@ -43,8 +27,7 @@ TEST(WindowLayout, SavesUnderTheDialogIdAndRestoresAValidPlace)
 
 TEST(WindowLayout, AStoredPlaceOffTheScreenOrMissingLeavesTheDialogAlone)
 {
-    TempDir dir;
-    ScopedStore store(dir.File("Corvane.conf"));
+    ScopedStore store;
     const wxSize display = wxGetDisplaySize();
     const struct {
         long x, y, w, h;

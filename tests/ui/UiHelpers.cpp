@@ -1,0 +1,33 @@
+#include "UiHelpers.h"
+
+#include <wx/choicdlg.h>
+#include <wx/fileconf.h>
+#include <wx/listbox.h>
+
+ScopedStore::ScopedStore()
+{
+    delete wxConfigBase::Set(
+        new wxFileConfig("Corvane", "Zorvath", m_dir.File("Corvane.conf"), wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+}
+
+ScopedStore::~ScopedStore() { delete wxConfigBase::Set(nullptr); }
+
+AnswerLanguageDialog::AnswerLanguageDialog(int choice) : m_choice(choice) { Register(); }
+
+AnswerLanguageDialog::~AnswerLanguageDialog() { Unregister(); }
+
+int AnswerLanguageDialog::Enter(wxDialog* dialog)
+{
+    ++shown;
+    auto* choose = wxDynamicCast(dialog, wxSingleChoiceDialog);
+    if (!choose)
+        return wxID_CANCEL;
+    shownTitle = choose->GetTitle();
+    for (wxWindow* child : choose->GetChildren())
+        if (auto* list = wxDynamicCast(child, wxListBox))
+            shownChoices = list->GetStrings();
+    if (m_choice < 0)
+        return wxID_CANCEL;
+    choose->SetSelection(m_choice);
+    return wxID_OK;
+}

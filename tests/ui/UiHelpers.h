@@ -1,0 +1,40 @@
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/confbase.h>
+#include <wx/modalhook.h>
+
+#include "TempDir.h"
+
+// A private settings store, in a temporary folder, for the object's lifetime.
+class ScopedStore {
+public:
+    ScopedStore();
+    ~ScopedStore();
+    ScopedStore(const ScopedStore&) = delete;
+    ScopedStore& operator=(const ScopedStore&) = delete;
+
+    wxConfigBase& Store() { return *wxConfigBase::Get(false); }
+
+private:
+    TempDir m_dir;
+};
+
+// Answers the language dialog without showing it: picks an entry (or
+// cancels for a negative choice) and remembers what the dialog offered.
+class AnswerLanguageDialog : public wxModalDialogHook {
+public:
+    explicit AnswerLanguageDialog(int choice);
+    ~AnswerLanguageDialog() override;
+
+    int shown = 0; // every modal dialog that tried to open
+    wxString shownTitle;
+    wxArrayString shownChoices;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override { }
+
+private:
+    int m_choice;
+};
