@@ -4,27 +4,12 @@
 
 #include <sys/stat.h>
 
+#include "FailWrites.h"
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "document/AtomicFileWriter.h"
 #include "document/Commessa.h"
 #include "document/JobFileWriter.h"
-
-namespace {
-
-class FailWritesAt {
-public:
-    explicit FailWritesAt(AtomicWriteStep step) { FailAtomicWritesAtForTesting(step); }
-    ~FailWritesAt() { FailAtomicWritesAtForTesting(AtomicWriteStep::None); }
-};
-
-std::size_t FilesIn(const wxString& dir)
-{
-    wxArrayString files;
-    return wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-}
-
-} // namespace
 
 TEST(JobFileSave, SetsPathAndClearsModified)
 {
@@ -38,7 +23,7 @@ TEST(JobFileSave, SetsPathAndClearsModified)
     EXPECT_EQ(job.FilePath, path);
     EXPECT_FALSE(job.Modificata);
     EXPECT_EQ(ReadFileBytes(path), JobFileBytes(job));
-    EXPECT_EQ(FilesIn(dir.Path()), 1u); // no temporary file left behind
+    EXPECT_EQ(CountFilesIn(dir.Path()), 1u); // no temporary file left behind
     EXPECT_EQ(messages.Transcript(), "");
 }
 
@@ -79,7 +64,7 @@ TEST(JobFileSave, AFailureAtAnyStepLeavesTheOldFileAndTheJobAsTheyWere)
         EXPECT_EQ(ReadFileBytes(path), original);
         EXPECT_EQ(job.FilePath, "/earlier/place.zvt");
         EXPECT_TRUE(job.Modificata);
-        EXPECT_EQ(FilesIn(dir.Path()), 1u);
+        EXPECT_EQ(CountFilesIn(dir.Path()), 1u);
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].kind, "error");
         EXPECT_TRUE(messages.Messages()[0].text.StartsWith("Impossibile salvare il file\n" + path + "\n"))

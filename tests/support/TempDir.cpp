@@ -34,3 +34,9 @@ void WriteFileBytes(const wxString& path, const std::string& bytes)
     std::ofstream out(std::string(path.fn_str()), std::ios::binary | std::ios::trunc);
     out << bytes;
 }
+
+std::size_t CountFilesIn(const wxString& dir)
+{
+    wxArrayString files;
+    return wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+}

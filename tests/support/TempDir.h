@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <string>
 
 // A fresh folder under the system's temporary directory, removed with its
@@ -21,4 +22,6 @@ private:
 };
 
 std::string ReadFileBytes(const wxString& path);
+// Files (hidden ones included) directly inside dir.
+std::size_t CountFilesIn(const wxString& dir);
 void WriteFileBytes(const wxString& path, const std::string& bytes);

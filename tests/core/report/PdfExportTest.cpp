@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FailWrites.h"
 #include "TempDir.h"
 #include "app/InterfaceLanguage.h"
 #include "document/AtomicFileWriter.h"
@@ -128,12 +129,6 @@ OrderTotals ManyEntries(int count)
         totals[code + "!F!"] = OrderLine{code, wxString::Format("Articolo %d", i), "", 1, i + 1};
     }
     return totals;
-}
-
-std::size_t FilesIn(const wxString& dir)
-{
-    wxArrayString files;
-    return wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
 }
 
 } // namespace
@@ -342,13 +337,15 @@ TEST(PdfExport, AFailedWriteLeavesNoFile)
     BuildOrderTotals(job, totals);
     for (AtomicWriteStep step : steps) {
         TempDir dir;
-        FailAtomicWritesAtForTesting(step);
         wxString error;
-        const bool written = WriteOrderPdf(job, totals, Company, Logo, dir.File("o.pdf"), error);
-        FailAtomicWritesAtForTesting(AtomicWriteStep::None);
+        bool written = true;
+        {
+            const FailWritesAt failure(step);
+            written = WriteOrderPdf(job, totals, Company, Logo, dir.File("o.pdf"), error);
+        }
         EXPECT_FALSE(written) << static_cast<int>(step);
         EXPECT_NE(error, "") << static_cast<int>(step);
-        EXPECT_EQ(FilesIn(dir.Path()), 0u) << static_cast<int>(step);
+        EXPECT_EQ(CountFilesIn(dir.Path()), 0u) << static_cast<int>(step);
     }
 
     TempDir dir;

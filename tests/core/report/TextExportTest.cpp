@@ -2,24 +2,13 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include "FailWrites.h"
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "document/AtomicFileWriter.h"
 #include "report/TextExport.h"
 
 namespace {
-
-class FailWritesAt {
-public:
-    explicit FailWritesAt(AtomicWriteStep step) { FailAtomicWritesAtForTesting(step); }
-    ~FailWritesAt() { FailAtomicWritesAtForTesting(AtomicWriteStep::None); }
-};
-
-std::size_t FilesIn(const wxString& dir)
-{
-    wxArrayString files;
-    return wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-}
 
 void Add(
     OrderTotals& totals, const wxString& code, const wxString& finish, int total, const wxString& description, int pack)
@@ -58,7 +47,7 @@ TEST(TextExport, WritesAndReplacesTheFile)
     WriteFileBytes(path, std::string(10000, 'o')); // longer than the new content
     ASSERT_TRUE(WriteOrderText(totals, path));
     EXPECT_EQ(ReadFileBytes(path), OrderTextBytes(totals));
-    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+    EXPECT_EQ(CountFilesIn(dir.Path()), 1u);
     EXPECT_EQ(messages.Transcript(), "");
 }
 
@@ -80,7 +69,7 @@ TEST(TextExport, AFailingWriteLeavesTheOldFileAndShowsTheMessage)
             EXPECT_FALSE(WriteOrderText(totals, path));
         }
         EXPECT_EQ(ReadFileBytes(path), "old export\r\n");
-        EXPECT_EQ(FilesIn(dir.Path()), 1u);
+        EXPECT_EQ(CountFilesIn(dir.Path()), 1u);
         EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n");
     }
 }
