@@ -33,7 +33,7 @@ const char* const SCHEMA
 
 } // namespace
 
-EditorContext::EditorContext(const wxString& sql, int estrusore, int profilo) : m_saved(CurrentApp())
+EditorContext::EditorContext(const wxString& sql, int estrusore, int profilo)
 {
     job.Estrusore = estrusore;
     job.Profilo = profilo;
@@ -43,14 +43,9 @@ EditorContext::EditorContext(const wxString& sql, int estrusore, int profilo) : 
     wxString version;
     if (OpenAndCheckCatalogue(catalogue, path, version) != CatalogueCheckResult::Ok)
         throw std::runtime_error("the fixture catalogue does not open");
-    AppContext& context = CurrentApp();
-    context.catalogue = &catalogue;
-    context.settings = &settings;
-    context.commessa = &job;
-    context.frenchInterface = false;
 }
 
-EditorContext::~EditorContext() { CurrentApp() = m_saved; }
+EditorContext::~EditorContext() = default;
 
 wxString Articles(std::initializer_list<std::pair<int, const char*>> articles)
 {

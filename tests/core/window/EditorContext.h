@@ -3,8 +3,8 @@
 #include <wx/string.h>
 
 #include "MessageRecorder.h"
+#include "ScopedAppContext.h"
 #include "TempDir.h"
-#include "app/AppContext.h"
 #include "app/AppSettings.h"
 #include "catalogue/Catalogue.h"
 #include "document/Commessa.h"
@@ -25,7 +25,7 @@ public:
 
 private:
     TempDir m_dir;
-    AppContext m_saved;
+    ScopedAppContext m_context{catalogue, settings, job};
 };
 
 // Rows for T_ARTICLES with every flag 'T': "(id, 'code')" entries.

@@ -80,19 +80,14 @@ const FixtureTable TABLES[] = {
 
 } // namespace
 
-WindowFixture::WindowFixture() : m_saved(CurrentApp())
+WindowFixture::WindowFixture()
 {
     job.Estrusore = 3;
     job.Profilo = 30;
     settings.LanguageID = 1;
-    AppContext& context = CurrentApp();
-    context.catalogue = &catalogue;
-    context.settings = &settings;
-    context.commessa = &job;
-    context.frenchInterface = false;
 }
 
-WindowFixture::~WindowFixture() { CurrentApp() = m_saved; }
+WindowFixture::~WindowFixture() = default;
 
 void WindowFixture::OpenCatalogue(const wxString& extraSql, const wxString& missingTable)
 {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "MessageRecorder.h"
+#include "ScopedAppContext.h"
 #include "TempDir.h"
-#include "app/AppContext.h"
 #include "app/AppSettings.h"
 #include "catalogue/Catalogue.h"
 #include "document/Articolo.h"
@@ -41,7 +41,7 @@ protected:
     MessageRecorder messages;
 
 private:
-    AppContext m_saved;
+    ScopedAppContext m_context{catalogue, settings, job};
     int m_opened = 0;
 };
 
