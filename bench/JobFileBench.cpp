@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
-#include <wx/init.h>
 #include <wx/xml/xml.h>
 
 #include <cstdio>
@@ -15,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "app/CharacterSet.h"
 #include "document/Commessa.h"
 #include "document/JobFileWriter.h"
 
@@ -99,13 +97,3 @@ BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_JobFileBytes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlLibraryLoad)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    UseUtf8CharacterSet();
-    wxInitializer initializer;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

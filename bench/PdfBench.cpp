@@ -8,13 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/init.h>
 #include <wx/stdpaths.h>
 
 #include <cstdio>
 #include <memory>
 
-#include "app/CharacterSet.h"
 #include "document/Commessa.h"
 #include "report/OrderTotals.h"
 #include "report/PdfExport.h"
@@ -81,13 +79,3 @@ void BM_WriteOrderPdf(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WriteOrderPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    UseUtf8CharacterSet();
-    wxInitializer initializer;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,11 +5,9 @@
 //   build/bin/reports_bench
 
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 
 #include <memory>
 
-#include "app/CharacterSet.h"
 #include "document/Commessa.h"
 #include "report/JobReports.h"
 #include "report/OrderTotals.h"
@@ -83,13 +81,3 @@ BENCHMARK(BM_OrderTotals)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderTextBytes)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkshopReport)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderReport)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    UseUtf8CharacterSet();
-    wxInitializer initializer;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

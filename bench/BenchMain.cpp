@@ -1,0 +1,16 @@
+// Entry point of the benchmarks that need only the toolkit's base library.
+
+#include <benchmark/benchmark.h>
+#include <wx/init.h>
+
+#include "app/CharacterSet.h"
+
+int main(int argc, char** argv)
+{
+    UseUtf8CharacterSet();
+    wxInitializer initializer;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
