@@ -177,24 +177,12 @@ void WindowEditor::FillHandleCodes()
         m_choCodiceComando.Append(_("Nessuna"), ClientDataCodiciComando{NO_HANDLE});
 
     if (handle > 0 || handle == NO_HANDLE) {
-        bool found = false;
-        for (std::size_t i = 0; i < m_choCodiceComando.items.size() && !found; ++i) {
-            if (m_choCodiceComando.items[i].client.id == handle) {
-                m_choCodiceComando.Select(static_cast<int>(i));
-                m_serramento.CodiceComandoID = handle;
-                found = true;
-            }
-        }
+        const bool found = m_choCodiceComando.SelectFirstWith(&ClientDataCodiciComando::id, handle);
+        if (found)
+            m_serramento.CodiceComandoID = handle;
         FillHandleFinishes();
-        if (finish > 0 && found) {
-            for (std::size_t i = 0; i < m_choFinituraComando.items.size(); ++i) {
-                if (m_choFinituraComando.items[i].client.id == finish) {
-                    m_choFinituraComando.Select(static_cast<int>(i));
-                    m_serramento.FinituraComandoID = finish;
-                    break;
-                }
-            }
-        }
+        if (finish > 0 && found && m_choFinituraComando.SelectFirstWith(&ClientDataFiniture::id, finish))
+            m_serramento.FinituraComandoID = finish;
     }
 }
 

@@ -64,6 +64,18 @@ template <typename Client> struct ChoiceState : ControlState {
     {
         return HasSelection() ? items[static_cast<std::size_t>(selection)].text : wxString();
     }
+    // Selects the first item whose client value member equals value; no
+    // match leaves the selection as it was. True when found.
+    template <typename Value> bool SelectFirstWith(Value Client::*member, int value)
+    {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].client.*member == value) {
+                Select(static_cast<int>(i));
+                return true;
+            }
+        }
+        return false;
+    }
     // Selects index (-1 or an index past the end selects nothing).
     void Select(int index) { selection = index >= 0 && static_cast<std::size_t>(index) < items.size() ? index : -1; }
 };

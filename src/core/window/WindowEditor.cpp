@@ -101,22 +101,6 @@ bool WindowEditor::TransferDataFromWindow()
     return true;
 }
 
-namespace {
-
-// Selects the first item carrying the identifier; no match leaves the selection.
-template <typename Client, typename Value>
-void SelectItemWith(ChoiceState<Client>& choice, int id, Value Client::*member)
-{
-    for (std::size_t i = 0; i < choice.items.size(); ++i) {
-        if (choice.items[i].client.*member == id) {
-            choice.Select(static_cast<int>(i));
-            return;
-        }
-    }
-}
-
-} // namespace
-
 bool WindowEditor::TransferDataToWindow()
 {
     m_filling = true;
@@ -138,28 +122,28 @@ bool WindowEditor::TransferDataToWindow()
 
     FillHingeTypes();
     if (s.TipoCerniera != 0)
-        SelectItemWith(m_choTipoCerniera, s.TipoCerniera, &ClientDataTipoCerniera::code);
+        m_choTipoCerniera.SelectFirstWith(&ClientDataTipoCerniera::code, s.TipoCerniera);
     FillHingeFinishes();
     if (s.FinituraCernieraID > 0)
-        SelectItemWith(m_choFinituraCerniera, s.FinituraCernieraID, &ClientDataFiniture::id);
+        m_choFinituraCerniera.SelectFirstWith(&ClientDataFiniture::id, s.FinituraCernieraID);
     FillHandleCodes();
     if (s.CodiceComandoID > 0 || s.CodiceComandoID == NO_HANDLE)
-        SelectItemWith(m_choCodiceComando, s.CodiceComandoID, &ClientDataCodiciComando::id);
+        m_choCodiceComando.SelectFirstWith(&ClientDataCodiciComando::id, s.CodiceComandoID);
     FillHandleFinishes();
     if (s.FinituraComandoID > 0)
-        SelectItemWith(m_choFinituraComando, s.FinituraComandoID, &ClientDataFiniture::id);
+        m_choFinituraComando.SelectFirstWith(&ClientDataFiniture::id, s.FinituraComandoID);
     UpdateHeightCheckLabel();
     m_radPalettoNasello.selection = s.ChiusuraAntaAffiancata;
 
     FillKeepers(JobProfilo());
     if (s.FerrogliereID > 0)
-        SelectItemWith(m_choFerrogliere, s.FerrogliereID, &ClientDataFerrogliere::id);
+        m_choFerrogliere.SelectFirstWith(&ClientDataFerrogliere::id, s.FerrogliereID);
     FillBolts();
     int bolt = s.PalettoID;
     if (bolt < 0 && JobEstrusore() != NO_EXTRUDER)
         bolt = DefaultBoltForProfile(JobProfilo());
     if (bolt > 0)
-        SelectItemWith(m_choPaletto, bolt, &ClientDataPaletti::id);
+        m_choPaletto.SelectFirstWith(&ClientDataPaletti::id, bolt);
 
     ShowArticles();
     UpdatePicture();
