@@ -81,9 +81,11 @@ int KalvexApp::OnExit()
     return wxApp::OnExit();
 }
 
-void KalvexApp::ResetCommessa()
+void KalvexApp::ResetCommessa() { SetCommessa(std::make_unique<CCommessa>()); }
+
+void KalvexApp::SetCommessa(std::unique_ptr<CCommessa> job)
 {
-    m_commessa = std::make_unique<CCommessa>();
+    m_commessa = std::move(job);
     CurrentApp().commessa = m_commessa.get();
 }
 

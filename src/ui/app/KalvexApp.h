@@ -25,6 +25,8 @@ public:
 
     // Replaces the current job with a new, empty one.
     void ResetCommessa();
+    // Makes job the current job (a job read from a file).
+    void SetCommessa(std::unique_ptr<CCommessa> job);
     wxString GetStartFile() const { return m_startFile; }
 
     // Opens the catalogue and checks its structure; ends the process with

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "app/AppContext.h"
 #include "app/Constants.h"
 #include "app/FileDialogs.h"
 #include "app/KalvexApp.h"
@@ -128,9 +127,7 @@ bool CMainFrame::OpenJobFile(const wxString& path)
     auto loaded = std::make_unique<CCommessa>();
     if (!loaded->Load(path))
         return false;
-    KalvexApp& app = wxGetApp();
-    app.m_commessa = std::move(loaded);
-    CurrentApp().commessa = app.m_commessa.get();
+    wxGetApp().SetCommessa(std::move(loaded));
     ShowJob();
     m_profileLocked = true;
     Settings().m_fileHistory.AddFile(path);
