@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <wx/strconv.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -14,6 +20,11 @@ namespace {
 const char* const NOT_FOUND = "Il file specificato e' inesistente";
 const char* const NOT_XML = "Impossibile caricare il file di dati.";
 const char* const WRONG_ROOT = "Impossibile proseguire: questo non e' un file di dati valido per questo programma.";
+// Reasons given on the last line of the load message.
+const char* const NOT_AN_XML_FILE = "Il file non e' un file XML.";
+const char* const TOO_MANY = "Il file contiene piu' serramenti e articoli di quanti ne possa contenere una commessa.";
+const char* const TOO_LARGE = "Il file e' piu' grande di qualsiasi commessa.";
+const char* const TOO_DEEP = "Gli elementi del file sono annidati troppo in profondita'.";
 
 std::string Job(const std::string& body)
 {
@@ -36,7 +47,14 @@ struct ReadCase {
     std::string file;
     const char* error; // nullptr when the load succeeds
     std::function<void(const CCommessa&)> check;
+    const char* reason = nullptr; // the load message's last line
 };
+
+// The load message: its fixed first line, then the file and the reason.
+std::string LoadMessage(const wxString& path, const char* reason)
+{
+    return std::string("error: ") + NOT_XML + "\n" + std::string(path.utf8_str()) + "\n" + reason + "\n";
+}
 
 // A job that already holds something, to see that a failed load leaves it alone.
 void FillWithSentinel(CCommessa& job)
@@ -185,21 +203,101 @@ TEST(JobFileReader, FollowsTheReadingRules)
                 EXPECT_EQ(w.FerrogliereID, 2147483647);
                 EXPECT_EQ(w.PalettoID, -2147483647 - 1);
             }},
-        {"not XML", "this is not a job", NOT_XML, nullptr},
-        {"truncated XML", Job("<Cliente>x</Cliente>").substr(0, 60), NOT_XML, nullptr},
-        {"empty file", "", NOT_XML, nullptr},
+        {"Numero after the windows and articles it counts",
+            Job("<Serramenti><Serramento1><Nome>B</Nome><Articoli><Articolo0><Codice>A</Codice>"
+                "<Quantita>5</Quantita></Articolo0><Articolo2><Codice>x</Codice></Articolo2>"
+                "<Articolo0><NPezzi>3</NPezzi></Articolo0><Numero>2</Numero><Numero>9</Numero></Articoli>"
+                "</Serramento1><Serramento0><Nome>A</Nome><Quantita>2</Quantita></Serramento0>"
+                "<Serramento0><Nome>A2</Nome></Serramento0><Serramento2><Nome>past the count</Nome></Serramento2>"
+                "<Numero>2</Numero><Numero>7</Numero></Serramenti>"),
+            nullptr,
+            [](const CCommessa& j) {
+                ASSERT_EQ(j.Serramenti.size(), 2u);
+                EXPECT_EQ(j.Serramenti[0].Nome, "A2");
+                EXPECT_EQ(j.Serramenti[0].Quantita, 2); // kept from the first reading
+                EXPECT_EQ(j.Serramenti[1].Nome, "B");
+                const auto& a = j.Serramenti[1].Articoli;
+                ASSERT_EQ(a.size(), 2u);
+                EXPECT_EQ(a[0].Codice, "A");
+                EXPECT_EQ(a[0].NPezzi, 3);
+                EXPECT_EQ(a[0].Quantita, 1); // read again: 1 unless the element has one
+                EXPECT_EQ(a[1].Codice, "");
+                EXPECT_EQ(a[1].Quantita, 0);
+            }},
+        {"only the last Articoli of a window element counts; reading the window again keeps its articles",
+            Windows("1",
+                "<Serramento0><Articoli><Numero>3</Numero><Articolo0><Codice>first</Codice></Articolo0></Articoli>"
+                "<Articoli><Articolo0><Codice>second</Codice></Articolo0><Numero>1</Numero></Articoli></Serramento0>"
+                "<Serramento0><Nome>again</Nome><Articoli><Numero>0</Numero></Articoli></Serramento0>"),
+            nullptr,
+            [](const CCommessa& j) {
+                const CSerramento& w = j.Serramenti.at(0);
+                EXPECT_EQ(w.Nome, "again");
+                ASSERT_EQ(w.Articoli.size(), 1u);
+                EXPECT_EQ(w.Articoli[0].Codice, "second");
+            }},
+        {"text runs of hand-made files: the first that is not only white space",
+            Job("<Cliente>  &amp; <!--c--> Figli </Cliente><Serramenti><Numero>1</Numero>"
+                "<Serramento0><Nome>\n  <!-- nome -->\n  Cucina\n</Nome><Quantita>\n <x>9</x>12</Quantita>"
+                "<Articoli><Numero>3</Numero><Articolo0><Codice>  <b>x</b>  </Codice>"
+                "<DescrCorta><![CDATA[ ]]>testo</DescrCorta><Finitura>RA<?pi?>L</Finitura></Articolo0>"
+                "<Articolo1><Codice>A<![CDATA[<B>]]>C</Codice></Articolo1></Articoli></Serramento0></Serramenti>"),
+            nullptr,
+            [](const CCommessa& j) {
+                EXPECT_EQ(j.Cliente, "  & ");
+                const CSerramento& w = j.Serramenti.at(0);
+                EXPECT_EQ(w.Nome, "\n  Cucina\n");
+                EXPECT_EQ(w.Quantita, 12);
+                const auto& a = w.Articoli;
+                EXPECT_EQ(a.at(0).Codice, "  ");    // every run blank: the first one
+                EXPECT_EQ(a.at(0).DescrCorta, " "); // a CDATA section is never layout
+                EXPECT_EQ(a.at(0).Finitura, "RA");
+                EXPECT_EQ(a.at(1).Codice, "A");
+            }},
+        {"a superseded Serramenti or Articoli may count past the limit",
+            Job("<Serramenti><Numero>5000000</Numero></Serramenti><Serramenti><Numero>1</Numero>"
+                "<Serramento0><Articoli><Numero>2000000</Numero></Articoli><Articoli><Numero>999999</Numero></Articoli>"
+                "<Articoli><Numero>1</Numero></Articoli>"
+                "</Serramento0></Serramenti>"),
+            nullptr,
+            [](const CCommessa& j) {
+                ASSERT_EQ(j.Serramenti.size(), 1u);
+                EXPECT_EQ(j.Serramenti[0].Articoli.size(), 1u);
+            }},
+        {"articles of windows past a late count do not count",
+            Job("<Serramenti><Serramento1><Articoli><Numero>500000</Numero></Articoli></Serramento1>"
+                "<Numero>1</Numero><Serramento0><Articoli><Numero>500000</Numero></Articoli></Serramento0>"
+                "</Serramenti>"),
+            nullptr, [](const CCommessa& j) { EXPECT_EQ(j.Serramenti.at(0).Articoli.size(), 500000u); }},
+        {"what waits for its count is held to the limit too",
+            Job("<Serramenti><Serramento0><Articoli><Numero>999999</Numero></Articoli></Serramento0>"
+                "<Serramento1/></Serramenti>"),
+            NOT_XML, nullptr, TOO_MANY},
+        {"not XML", "this is not a job", NOT_XML, nullptr, NOT_AN_XML_FILE},
+        {"truncated XML", Job("<Cliente>x</Cliente>").substr(0, 60), NOT_XML, nullptr,
+            "Errore XML alla riga 2, colonna 21: marcatore incompleto."},
+        {"mismatched tag", Job("\n<Cliente>x</Client>"), NOT_XML, nullptr,
+            "Errore XML alla riga 3, colonna 13: il tag di chiusura non corrisponde a quello di apertura."},
+        {"malformed after another root", "<job>\n<x></job>", NOT_XML, nullptr,
+            "Errore XML alla riga 2, colonna 6: il tag di chiusura non corrisponde a quello di apertura."},
+        {"empty file", "", NOT_XML, nullptr, NOT_AN_XML_FILE},
         {"another root", "<?xml version=\"1.0\"?>\n<job><Cliente>x</Cliente></job>\n", WRONG_ROOT, nullptr},
         {"root name case matters", "<KVX_ROOT/>", WRONG_ROOT, nullptr},
         {"a DOCTYPE is refused",
             "<?xml version=\"1.0\"?>\n<!DOCTYPE kvx_root [<!ENTITY c \"Rossi\">]>\n"
             "<kvx_root><Cliente>&c;</Cliente></kvx_root>\n",
-            NOT_XML, nullptr},
-        {"more windows than the limit", Windows("1000001", ""), NOT_XML, nullptr},
+            NOT_XML, nullptr, "Il file contiene una dichiarazione DOCTYPE, che non e' ammessa."},
+        {"more windows than the limit", Windows("1000001", ""), NOT_XML, nullptr, TOO_MANY},
         {"windows and articles past the limit together",
             Windows("3",
                 "<Serramento0><Articoli><Numero>600000</Numero></Articoli></Serramento0>"
                 "<Serramento1><Articoli><Numero>400000</Numero></Articoli></Serramento1>"),
-            NOT_XML, nullptr},
+            NOT_XML, nullptr, TOO_MANY},
+        {"windows and articles past the limit before their count",
+            Job("<Serramenti><Serramento0><Articoli><Numero>600000</Numero></Articoli></Serramento0>"
+                "<Serramento1><Articoli><Numero>400000</Numero></Articoli></Serramento1><Numero>3</Numero>"
+                "</Serramenti>"),
+            NOT_XML, nullptr, TOO_MANY},
     };
 
     TempDir dir;
@@ -213,7 +311,8 @@ TEST(JobFileReader, FollowsTheReadingRules)
         const bool loaded = job.Load(path);
         if (c.error) {
             EXPECT_FALSE(loaded);
-            EXPECT_EQ(messages.Transcript(), std::string("error: ") + c.error + "\n");
+            EXPECT_EQ(messages.Transcript(),
+                c.reason ? LoadMessage(path, c.reason) : std::string("error: ") + c.error + "\n");
             EXPECT_EQ(job.Cliente, "before");
             EXPECT_EQ(job.FilePath, "/old/path.zvt");
             EXPECT_TRUE(job.Modificata);
@@ -277,4 +376,195 @@ TEST(JobFileReader, RoundTripKeepsEveryField)
     EXPECT_EQ(back.Serramenti.size(), 12u);
     EXPECT_EQ(back.Serramenti[11].Articoli.size(), 11u);
     EXPECT_EQ(back.Serramenti[3].CodiceComandoID, -100);
+}
+
+TEST(JobFileReader, EveryTextComesBackExactlyAsSaved)
+{
+    const char* const texts[]
+        = {" ", "   ", "\n", "\t", " \n  \t", "\r\n", " & Figli", "  <b> & c", "\nseconda riga", "\n\n", "fine  \n"};
+    TempDir dir;
+    const wxString path = dir.File("texts.zvt");
+    for (const char* text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+        CCommessa job;
+        job.Cliente = text;
+        job.Descrizione = text;
+        CSerramento w;
+        w.Nome = text;
+        w.Articoli.emplace_back(text, text, text, 1, text, 2);
+        job.AddSerramento(w);
+        MessageRecorder messages;
+        ASSERT_TRUE(job.Save(path));
+        CCommessa back;
+        ASSERT_TRUE(back.Load(path)) << messages.Transcript();
+        EXPECT_EQ(back.Cliente, text);
+        EXPECT_EQ(back.Descrizione, text);
+        const CSerramento& bw = back.Serramenti.at(0);
+        EXPECT_EQ(bw.Nome, text);
+        const CArticolo& a = bw.Articoli.at(0);
+        EXPECT_EQ(a.Codice, text);
+        EXPECT_EQ(a.DescrLunga, text);
+        EXPECT_EQ(a.DescrCorta, text);
+        EXPECT_EQ(a.Finitura, text);
+        EXPECT_EQ(JobFileBytes(back), JobFileBytes(job));
+    }
+}
+
+namespace {
+
+std::string Utf16(const std::string& utf8, bool bigEndian, bool byteOrderMark)
+{
+    const wxString text = wxString::FromUTF8(utf8.c_str());
+    const wxScopedCharBuffer bytes = bigEndian ? text.mb_str(wxMBConvUTF16BE()) : text.mb_str(wxMBConvUTF16LE());
+    const std::string mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    return (byteOrderMark ? mark : "") + std::string(bytes.data(), bytes.length());
+}
+
+std::string Declared(const char* encoding, const std::string& body)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"") + encoding + "\"?>\n<kvx_root>" + body + "</kvx_root>\n";
+}
+
+} // namespace
+
+TEST(JobFileReader, AcceptsTheToolkitsEncodingsAndRefusesWhatDoesNotStartLikeXml)
+{
+    const std::string utf16Job = Declared("UTF-16", "<Cliente>Окно</Cliente>");
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* cliente; // UTF-8; nullptr when refused as not XML
+    } cases[] = {
+        {"UTF-8 with a byte order mark and blanks first",
+            "\xEF\xBB\xBF \n\t<kvx_root><Cliente>Città</Cliente></kvx_root>", "Città"},
+        {"UTF-16 little endian", Utf16(utf16Job, false, true), "Окно"},
+        {"UTF-16 big endian", Utf16(utf16Job, true, true), "Окно"},
+        {"UTF-16 without a byte order mark", Utf16(utf16Job, false, false), "Окно"},
+        {"UTF-16 without a byte order mark, blanks first",
+            Utf16(" \n<kvx_root><Cliente>Окно</Cliente></kvx_root>", true, false), "Окно"},
+        {"ISO-8859-1", Declared("ISO-8859-1", "<Cliente>Citt\xE0</Cliente>"), "Città"},
+        {"an 8-bit encoding expat does not know", Declared("windows-1252", "<Cliente>\x80 5</Cliente>"), "€ 5"},
+        {"text before the first tag", "x" + Job("<Cliente>valid after the x</Cliente>"), nullptr},
+        {"a byte order mark, then text", "\xEF\xBB\xBFPK" + Job(""), nullptr},
+        {"UTF-16 text before the first tag", Utf16("x" + utf16Job, false, true), nullptr},
+        {"white space only", " \r\n\t ", nullptr},
+        {"a lone byte order mark", "\xFF\xFE", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCommessa job;
+        wxString reason;
+        const JobFileError error = ParseJobFile(c.bytes.data(), c.bytes.size(), job, reason);
+        if (c.cliente) {
+            EXPECT_EQ(error, JobFileError::None) << reason;
+            EXPECT_EQ(job.Cliente, wxString::FromUTF8(c.cliente));
+        } else {
+            EXPECT_EQ(error, JobFileError::NotXml);
+            EXPECT_EQ(reason, NOT_AN_XML_FILE); // said before expat sees the file
+        }
+    }
+}
+
+namespace {
+
+// Restores the real size limit however the test ends.
+struct SizeLimit {
+    explicit SizeLimit(std::uint64_t bytes) { SetMaxJobFileBytesForTesting(bytes); }
+    ~SizeLimit() { SetMaxJobFileBytesForTesting(0); }
+};
+
+std::string Nested(int levels)
+{
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += "<a>";
+        close += "</a>";
+    }
+    return Job(open + close);
+}
+
+} // namespace
+
+TEST(JobFileReader, AFileLargerThanAnyJobIsRefusedUnread)
+{
+    TempDir dir;
+    const wxString path = dir.File("big.zvt");
+    CCommessa saved;
+    saved.Cliente = "Rossi";
+    saved.AddSerramento(CSerramento());
+    ASSERT_TRUE(saved.Save(path));
+    const std::uint64_t size = ReadFileBytes(path).size();
+    {
+        SizeLimit limit(size);
+        MessageRecorder messages;
+        CCommessa job;
+        EXPECT_TRUE(job.Load(path)) << messages.Transcript();
+    }
+    {
+        SizeLimit limit(size - 1);
+        MessageRecorder messages;
+        CCommessa job;
+        FillWithSentinel(job);
+        EXPECT_FALSE(job.Load(path));
+        EXPECT_EQ(messages.Transcript(), LoadMessage(path, TOO_LARGE));
+        EXPECT_EQ(job.Cliente, "before");
+    }
+    // At the real limit: a sparse file takes no disk, and its zeros would not be XML if they were read.
+    const wxString sparse = dir.File("sparse.zvt");
+    WriteFileBytes(sparse, "");
+    ASSERT_EQ(truncate(sparse.fn_str(), static_cast<off_t>(MaxJobFileBytes() + 1)), 0);
+    MessageRecorder messages;
+    CCommessa job;
+    EXPECT_FALSE(job.Load(sparse));
+    EXPECT_EQ(messages.Transcript(), LoadMessage(sparse, TOO_LARGE));
+}
+
+TEST(JobFileReader, NestingDeeperThanAJobIsRefused)
+{
+    TempDir dir;
+    const wxString path = dir.File("deep.zvt");
+    const struct {
+        int levels; // below the root
+        bool refused;
+    } cases[] = {{31, false}, {32, true}, {200000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        WriteFileBytes(path, Nested(c.levels));
+        MessageRecorder messages;
+        CCommessa job;
+        EXPECT_EQ(job.Load(path), !c.refused);
+        EXPECT_EQ(messages.Transcript(), c.refused ? LoadMessage(path, TOO_DEEP) : "");
+    }
+}
+
+namespace {
+
+// Runs in a child process: loads path with little more address space than the process has.
+bool LoadFailsForWantOfMemory(const wxString& path)
+{
+    long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (48 << 20);
+    const rlimit limit{room, room};
+    if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        return false;
+    MessageRecorder messages;
+    CCommessa job;
+    const bool loaded = job.Load(path);
+    return !loaded && messages.Transcript() == LoadMessage(path, "Memoria insufficiente per leggere il file.");
+}
+
+} // namespace
+
+TEST(JobFileReaderDeathTest, RunningOutOfMemoryIsAFailedLoad)
+{
+    TempDir dir;
+    const wxString path = dir.File("huge.zvt");
+    // A million windows within the records limit take far more than the room the child leaves itself.
+    WriteFileBytes(path, Windows("999999", ""));
+    EXPECT_EXIT(std::_Exit(LoadFailsForWantOfMemory(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }

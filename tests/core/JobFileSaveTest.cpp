@@ -43,10 +43,18 @@ TEST(JobFileSave, ReplacesAnExistingFileKeepingItsPermissions)
 
 TEST(JobFileSave, AFailureAtAnyStepLeavesTheOldFileAndTheJobAsTheyWere)
 {
-    const AtomicWriteStep steps[] = {AtomicWriteStep::Create, AtomicWriteStep::Write, AtomicWriteStep::Sync,
-        AtomicWriteStep::Close, AtomicWriteStep::Rename};
-    for (AtomicWriteStep step : steps) {
-        SCOPED_TRACE(static_cast<int>(step));
+    const struct {
+        AtomicWriteStep step;
+        const char* reason; // followed by the system's error
+    } steps[] = {
+        {AtomicWriteStep::Create, "Impossibile creare un file temporaneo: "},
+        {AtomicWriteStep::Write, "Impossibile scrivere il file: "},
+        {AtomicWriteStep::Sync, "Impossibile completare la scrittura del file sul disco: "},
+        {AtomicWriteStep::Close, "Impossibile chiudere il file: "},
+        {AtomicWriteStep::Rename, "Impossibile sostituire il file: "},
+    };
+    for (const auto& [step, reason] : steps) {
+        SCOPED_TRACE(reason);
         TempDir dir;
         const wxString path = dir.File("job.zvt");
         const std::string original = "<?xml version=\"1.0\"?>\n<kvx_root><Cliente>old</Cliente></kvx_root>\n";
@@ -67,7 +75,7 @@ TEST(JobFileSave, AFailureAtAnyStepLeavesTheOldFileAndTheJobAsTheyWere)
         EXPECT_EQ(CountFilesIn(dir.Path()), 1u);
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].kind, "error");
-        EXPECT_TRUE(messages.Messages()[0].text.StartsWith("Impossibile salvare il file\n" + path + "\n"))
+        EXPECT_TRUE(messages.Messages()[0].text.StartsWith("Impossibile salvare il file\n" + path + "\n" + reason))
             << messages.Transcript();
     }
 }

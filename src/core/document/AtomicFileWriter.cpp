@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/intl.h>
 
 #include <cerrno>
 #include <climits>
@@ -22,10 +23,7 @@ bool Injected(AtomicWriteStep step)
     return true;
 }
 
-wxString SystemError(const char* what, int err)
-{
-    return wxString::FromUTF8(what) + ": " + wxString::FromUTF8(std::strerror(err));
-}
+wxString SystemError(const wxString& what, int err) { return what + ": " + wxString::FromUTF8(std::strerror(err)); }
 
 // A symbolic link is kept: the file it points to is replaced.
 std::string ResolveTarget(const std::string& path)
@@ -88,10 +86,10 @@ bool WriteFileAtomically(const wxString& path, const char* data, std::size_t siz
 
     const int fd = Injected(AtomicWriteStep::Create) ? -1 : mkstemp(temp.data());
     if (fd < 0) {
-        error = SystemError("cannot create a temporary file", errno);
+        error = SystemError(_("Impossibile creare un file temporaneo"), errno);
         return false;
     }
-    auto fail = [&](const char* what) {
+    auto fail = [&](const wxString& what) {
         error = SystemError(what, errno);
         unlink(temp.c_str());
         return false;
@@ -100,18 +98,18 @@ bool WriteFileAtomically(const wxString& path, const char* data, std::size_t siz
         const int err = errno;
         close(fd);
         errno = err;
-        return fail("cannot write the file");
+        return fail(_("Impossibile scrivere il file"));
     }
     if (Injected(AtomicWriteStep::Sync) || fsync(fd) != 0) {
         const int err = errno;
         close(fd);
         errno = err;
-        return fail("cannot flush the file to disk");
+        return fail(_("Impossibile completare la scrittura del file sul disco"));
     }
     if (close(fd) != 0 || Injected(AtomicWriteStep::Close))
-        return fail("cannot close the file");
+        return fail(_("Impossibile chiudere il file"));
     if (Injected(AtomicWriteStep::Rename) || rename(temp.c_str(), target.c_str()) != 0)
-        return fail("cannot replace the file");
+        return fail(_("Impossibile sostituire il file"));
     SyncDirectory(target);
     return true;
 }

@@ -1,9 +1,7 @@
 #include "document/Commessa.h"
 
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 #include <string>
 #include <utility>
@@ -12,23 +10,6 @@
 #include "document/AtomicFileWriter.h"
 #include "document/JobFileReader.h"
 #include "document/JobFileWriter.h"
-
-namespace {
-
-bool ReadWholeFile(const wxString& path, std::string& bytes)
-{
-    wxLogNull quiet;
-    wxFile file;
-    if (!file.Open(path, wxFile::read))
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return false;
-    bytes.resize(static_cast<std::size_t>(length));
-    return length == 0 || file.Read(bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-}
-
-} // namespace
 
 void CCommessa::AddSerramento(const CSerramento& serramento) { Serramenti.push_back(serramento); }
 
@@ -59,12 +40,11 @@ bool CCommessa::Load(const wxString& path)
         ShowErrorBox(_("Il file specificato e' inesistente"));
         return false;
     }
-    std::string bytes;
     CCommessa loaded;
-    const JobFileError error
-        = ReadWholeFile(path, bytes) ? ParseJobFile(bytes.data(), bytes.size(), loaded) : JobFileError::NotXml;
+    wxString reason;
+    const JobFileError error = ReadJobFile(path, loaded, reason);
     if (error == JobFileError::NotXml) {
-        ShowErrorBox(_("Impossibile caricare il file di dati."));
+        ShowErrorBox(_("Impossibile caricare il file di dati.") + "\n" + path + "\n" + reason);
         return false;
     }
     if (error == JobFileError::WrongRoot) {

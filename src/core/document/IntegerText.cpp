@@ -5,14 +5,13 @@
 
 namespace {
 
-bool IsCSpace(wxUniChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-} // namespace
-
-int ParseCInt(const wxString& text)
+template <typename Char> bool IsCSpace(Char c)
 {
-    auto it = text.begin();
-    const auto end = text.end();
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+template <typename Iterator> int ParseCIntFrom(Iterator it, Iterator end)
+{
     while (it != end && IsCSpace(*it))
         ++it;
     bool negative = false;
@@ -29,3 +28,9 @@ int ParseCInt(const wxString& text)
     }
     return static_cast<int>(negative ? -value : value);
 }
+
+} // namespace
+
+int ParseCInt(const wxString& text) { return ParseCIntFrom(text.begin(), text.end()); }
+
+int ParseCInt(const char* text, std::size_t length) { return ParseCIntFrom(text, text + length); }
