@@ -1,15 +1,66 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/gtk/print.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
 #include <wx/radiobox.h>
 
+#include <memory>
+
 #include "AppFixture.h"
+#include "FailWrites.h"
+#include "FakePrintService.h"
 #include "app/KalvexApp.h"
 #include "mainframe/MainFrame.h"
 #include "report/HtmlPrinter.h"
+#include "report/JobReports.h"
+#include "report/QDHtmlEasyPrinting.h"
 #include "report/StampaDialog.h"
 
 namespace {
+
+// The program's own printing object in place of the recorder.
+class RealPrinting : public CQDHtmlEasyPrinting {
+public:
+    RealPrinting() : CQDHtmlEasyPrinting("Corvane"), m_previous(SetHtmlPrinter(this)) { }
+    ~RealPrinting() override { SetHtmlPrinter(m_previous); }
+
+private:
+    HtmlPrinter* m_previous;
+};
+
+// Stops the toolkit's printer at its print dialog, which it opens whether or
+// not the dialog is to be shown, and keeps what the printer handed it; GTK
+// itself never starts printing. Any other box is refused too, except the
+// print dialog of the program under test.
+class PrintDialogCatcher : public wxModalDialogHook {
+public:
+    struct Seen {
+        bool shown;
+        wxPrintDialogData data;
+    };
+
+    PrintDialogCatcher() { Register(); }
+    ~PrintDialogCatcher() override { Unregister(); }
+
+    std::vector<Seen> printDialogs;
+    int otherBoxes = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dynamic_cast<CStampaDialog*>(dialog))
+            return wxID_NONE;
+        if (auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog))
+            printDialogs.push_back({print->GetShowDialog(), print->GetPrintDialogData()});
+        else
+            ++otherBoxes;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override { }
+};
 
 // Takes the documents the reports hand over instead of printing them.
 class RecordingPrinter : public HtmlPrinter {
@@ -37,9 +88,11 @@ public:
         return result;
     }
     bool LastErrorWasCancel() const override { return cancelled; }
+    wxString LastErrorReason() const override { return reason; }
 
     bool result = true;
     bool cancelled = false;
+    wxString reason;
     wxWindow* parent = nullptr;
     wxString margins;
     wxString baseDir;
@@ -166,4 +219,121 @@ TEST_F(StampaDialogTest, PreviewKeepsTheDialogOpenOtherDestinationsCloseIt)
         EXPECT_EQ(dialog.ShowModal(), destination == 0 ? wxID_OK : wxID_CANCEL) << destination;
     }
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"preview", "print"}));
+}
+
+TEST_F(StampaDialogTest, ThePrinterIsOfferedEveryPageOfTheReport)
+{
+    struct Case {
+        bool useDefault;     // "Usa la stampante predefinita"
+        const char* current; // the printer chosen before; empty: the default one
+        bool dialogShown;
+        int questions; // to the print service
+    };
+    const Case cases[] = {
+        {true, "", false, 1},
+        {false, "", true, 0},
+        // A printer of GTK's own, chosen in its dialog earlier: usable only there.
+        {true, "Print to File", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString::Format("default %d, printer '%s'", c.useDefault, c.current));
+        FakePrintService service;
+        service.Answer({"Officina"});
+        RealPrinting printing;
+        printing.GetPrintData()->SetPrinterName(c.current);
+        PrintDialogCatcher catcher;
+        CStampaDialog dialog(frame);
+        dialog.m_rbDestinazione->SetSelection(1);
+        dialog.m_chkStampantePredefinita->SetValue(c.useDefault);
+        dialog.PrintWorkshopReport();
+
+        ASSERT_EQ(catcher.printDialogs.size(), 1u);
+        EXPECT_EQ(catcher.printDialogs[0].shown, c.dialogShown);
+        wxPrintDialogData data = catcher.printDialogs[0].data;
+        EXPECT_TRUE(data.GetAllPages()) << "GTK preselects the range from..to otherwise";
+        EXPECT_EQ(data.GetMinPage(), 1);
+        EXPECT_EQ(data.GetFromPage(), 1);
+        EXPECT_EQ(data.GetToPage(), data.GetMaxPage());
+        EXPECT_EQ(data.GetPrintData().GetPrinterName(), c.current);
+        EXPECT_EQ(service.Questions(), c.questions);
+        EXPECT_EQ(catcher.otherBoxes, 0);
+        EXPECT_EQ(app.messages.Transcript(), "") << "a cancelled print shows nothing";
+    }
+
+    // Paginated as the printer does it, the printout of the two windows
+    // covers two pages and selects both.
+    CQDHtmlEasyPrinting printing("Corvane");
+    printing.SetMargins(15, 25, 15, 25);
+    std::unique_ptr<wxHtmlPrintout> printout(printing.CreatePrintout());
+    printout->SetHtmlText(BuildWorkshopReport(*wxGetApp().m_commessa, ReportHeader()), ReportImagesDir(), true);
+    const wxSize a4(827, 1169); // 100 dpi
+    wxBitmap paper(a4);
+    wxMemoryDC dc(paper);
+    printout->SetDC(&dc);
+    printout->SetPPIScreen(96, 96);
+    printout->SetPPIPrinter(100, 100);
+    printout->SetPageSizePixels(a4.x, a4.y);
+    printout->SetPaperRectPixels(wxRect(a4));
+    printout->SetPageSizeMM(210, 297);
+    PrintDialogCatcher catcher; // a document too wide would ask first
+    printout->OnPreparePrinting();
+    printout->SetDC(nullptr);
+    int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+    printout->GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
+    EXPECT_EQ(catcher.otherBoxes, 0);
+    EXPECT_EQ(wxString::Format("%d %d %d %d", minPage, maxPage, fromPage, toPage), "1 2 1 2");
+}
+
+TEST_F(StampaDialogTest, WithoutAUsablePrinterTheDefaultPrinterFailsWithTheReason)
+{
+    struct Case {
+        bool hangs;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {false, "Non e' installata nessuna stampante"},
+        {true, "Il servizio di stampa non risponde"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        FakePrintService service;
+        service.Answer({});
+        RealPrinting printing;
+        PrintDialogCatcher catcher;
+        CStampaDialog dialog(frame);
+        dialog.m_rbDestinazione->SetSelection(1);
+        // A cancelled print dialog first: its cancellation must not hide the failure.
+        dialog.m_chkStampantePredefinita->SetValue(false);
+        dialog.PrintWorkshopReport();
+        ASSERT_EQ(catcher.printDialogs.size(), 1u);
+        EXPECT_EQ(app.messages.Transcript(), "");
+
+        if (c.hangs)
+            service.Hang();
+        dialog.m_chkStampantePredefinita->SetValue(true);
+        wxTheApp->CallAfter([&dialog] { dialog.OnStampaClick(); });
+        EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL) << "the dialog closes as after any print";
+        EXPECT_EQ(catcher.printDialogs.size(), 1u) << "the toolkit's printer is not started";
+        EXPECT_EQ(app.messages.Transcript(),
+            std::string("error: Si e' verificato un errore cercando di stampare\n") + c.reason + "\n");
+        app.messages.Clear();
+    }
+}
+
+TEST_F(StampaDialogTest, AFailedPdfExportSaysWhichFileAndWhy)
+{
+    const wxString pdf = app.dir.File("order.pdf");
+    CStampaDialog dialog(frame);
+    app.createPaths = {pdf};
+    {
+        FailWritesAt failure(AtomicWriteStep::Rename);
+        dialog.ExportPdf();
+    }
+    EXPECT_FALSE(wxFileName::FileExists(pdf));
+    ASSERT_EQ(app.messages.Messages().size(), 1u);
+    const wxArrayString lines = wxSplit(app.messages.Messages()[0].text, '\n', '\0');
+    ASSERT_EQ(lines.size(), 3u) << app.messages.Transcript();
+    EXPECT_EQ(lines[0], "Impossibile creare il file");
+    EXPECT_EQ(lines[1], pdf);
+    EXPECT_TRUE(lines[2].Contains(wxSysErrorMsgStr(EIO))) << lines[2];
 }

@@ -1,9 +1,12 @@
 #include "report/TextExport.h"
 
-#include <wx/file.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <cerrno>
 
 #include "catalogue/Formatting.h"
 #include "catalogue/MessageBoxes.h"
@@ -23,6 +26,12 @@ void AppendLine(std::string& bytes, const wxString& line)
     const wxScopedCharBuffer utf8 = line.utf8_str();
     bytes.append(utf8.data(), utf8.length());
     bytes.append("\r\n");
+}
+
+// "Impossibile creare il file", the path and why, one per line.
+void ShowCannotCreate(const wxString& path, const wxString& reason)
+{
+    ShowErrorBox(_("Impossibile creare il file") + "\n" + path + "\n" + reason);
 }
 
 } // namespace
@@ -45,7 +54,7 @@ bool WriteOrderText(const OrderTotals& totals, const wxString& path)
     const std::string bytes = OrderTextBytes(totals);
     wxString reason;
     if (!WriteFileAtomically(path, bytes.data(), bytes.size(), reason)) {
-        ShowErrorBox(_("Impossibile creare il file"));
+        ShowCannotCreate(path, reason);
         return false;
     }
     return true;
@@ -53,28 +62,32 @@ bool WriteOrderText(const OrderTotals& totals, const wxString& path)
 
 bool ConfirmNewFile(const wxString& path)
 {
+    if (wxFileName::DirExists(path)) {
+        ShowCannotCreate(path, _("Il percorso indica una cartella"));
+        return false;
+    }
+    const std::string target(path.fn_str());
     if (wxFileName::FileExists(path)) {
         if (!AskYesNoBox(_("Il file da creare esiste gia': sei sicuro di volerlo sostituire?")))
             return false;
         // The old file stays until the complete new one is renamed over it,
         // so what must be possible is creating a file beside it.
-        const wxFileName name(path);
-        if (!wxFileName::IsDirWritable(name.GetPath().empty() ? wxString(".") : name.GetPath())) {
-            ShowErrorBox(_("Impossibile creare il file"));
+        const std::string::size_type slash = target.rfind('/');
+        const std::string folder
+            = slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : target.substr(0, slash));
+        if (access(folder.c_str(), W_OK | X_OK) != 0) {
+            ShowCannotCreate(path, wxSysErrorMsgStr(errno));
             return false;
         }
         return true;
     }
-    bool created = false;
-    {
-        wxLogNull quiet; // the failure is reported with the program's own message
-        wxFile probe;
-        created = probe.Create(path, false, wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH);
-    }
-    if (!created) {
-        ShowErrorBox(_("Impossibile creare il file"));
+    // Created exclusively with the permissions the export will have, then removed again.
+    const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        ShowCannotCreate(path, wxSysErrorMsgStr(errno));
         return false;
     }
-    wxRemoveFile(path);
+    close(fd);
+    unlink(target.c_str());
     return true;
 }

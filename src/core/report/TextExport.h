@@ -13,13 +13,14 @@
 std::string OrderTextBytes(const OrderTotals& totals);
 
 // Writes OrderTextBytes to path, replacing an existing file only once the new
-// one is complete. On failure shows "Impossibile creare il file", leaves any
-// old file as it was and returns false.
+// one is complete. On failure shows "Impossibile creare il file" with the path
+// and the reason on further lines, leaves any old file as it was and returns false.
 bool WriteOrderText(const OrderTotals& totals, const wxString& path);
 
 // The check the file exports make on the chosen path before writing: for an
 // existing file, asks whether to replace it (No stops silently) and checks
 // that its folder can take the replacement; for a new path, checks that the
-// file can be created (and removes the probe again). Shows "Impossibile
-// creare il file" when not. True means the export may write.
+// file can be created (and removes the probe again). When not, shows
+// "Impossibile creare il file" with the path and the reason on further
+// lines. True means the export may write.
 bool ConfirmNewFile(const wxString& path);

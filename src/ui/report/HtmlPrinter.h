@@ -17,6 +17,8 @@ public:
     virtual bool PrintText(const wxString& html, const wxString& baseDir, bool prompt) = 0;
     // True when the last failed print was the user's cancellation.
     virtual bool LastErrorWasCancel() const = 0;
+    // Why the last print failed, for the user; empty when nothing more is known.
+    virtual wxString LastErrorReason() const = 0;
 };
 
 // The printer the reports use: the application's printing object unless a

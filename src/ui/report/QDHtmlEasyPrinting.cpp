@@ -4,6 +4,8 @@
 #include <wx/print.h>
 
 #include "app/KalvexApp.h"
+#include "report/PrinterCheck.h"
+#include "report/ReportPrintout.h"
 
 namespace {
 
@@ -35,15 +37,36 @@ bool CQDHtmlEasyPrinting::PrintText(const wxString& html, const wxString& baseDi
 
 bool CQDHtmlEasyPrinting::DoPrint(wxHtmlPrintout* printout, bool prompt)
 {
+    m_failure.clear();
+    if (!prompt) {
+        const PrinterCheck::Result check = PrinterCheck::Check(GetPrintData()->GetPrinterName());
+        if (check.verdict == PrinterCheck::Verdict::Fail) {
+            m_failure = check.reason;
+            return false;
+        }
+        prompt = check.verdict == PrinterCheck::Verdict::UseDialog;
+    }
     wxPrintDialogData dialogData(*GetPrintData());
     if (!prompt)
         dialogData.SetToPage(9999); // every page on the current printer
     wxPrinter printer(&dialogData);
     if (!printer.Print(GetParentWindow(), printout, prompt))
         return false;
-    // Keep the printer and paper chosen for the next print.
+    // Keep the printer and paper chosen for the next print. The toolkit
+    // leaves the choices of its dialog in the native settings only, and its
+    // next print would overwrite them with the older fields of the print data.
     *GetPrintData() = printer.GetPrintDialogData().GetPrintData();
+    GetPrintData()->ConvertFromNative();
     return true;
+}
+
+wxHtmlPrintout* CQDHtmlEasyPrinting::CreatePrintout()
+{
+    // As the toolkit's own printouts: the program sets no header, footer or
+    // fonts, so only the margins differ from the printout's defaults.
+    auto* printout = new ReportPrintout(GetName());
+    printout->SetMargins(*GetPageSetupData());
+    return printout;
 }
 
 void CQDHtmlEasyPrinting::SetParentWindow(wxWindow* parent) { wxHtmlEasyPrinting::SetParentWindow(parent); }
@@ -57,7 +80,14 @@ void CQDHtmlEasyPrinting::SetMargins(int left, int top, int right, int bottom)
 
 bool CQDHtmlEasyPrinting::PreviewText(const wxString& html, const wxString& baseDir)
 {
+    m_failure.clear();
     return wxHtmlEasyPrinting::PreviewText(html, baseDir);
 }
 
-bool CQDHtmlEasyPrinting::LastErrorWasCancel() const { return wxPrinter::GetLastError() == wxPRINTER_CANCELLED; }
+bool CQDHtmlEasyPrinting::LastErrorWasCancel() const
+{
+    // The toolkit's last error is stale when the job never reached its printer.
+    return m_failure.empty() && wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
+}
+
+wxString CQDHtmlEasyPrinting::LastErrorReason() const { return m_failure; }

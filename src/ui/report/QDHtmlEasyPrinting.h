@@ -14,10 +14,20 @@ public:
 
     // The printout of html with relative image names resolved in baseDir.
     bool PrintText(const wxString& html, const wxString& baseDir, bool prompt) override;
+    // Without prompt, the current printer is checked first: a job the print
+    // service cannot deliver would wait inside the toolkit for good.
     virtual bool DoPrint(wxHtmlPrintout* printout, bool prompt);
+    // Printouts that offer the printer every page of the document.
+    wxHtmlPrintout* CreatePrintout() override;
 
     void SetParentWindow(wxWindow* parent) override;
     void SetMargins(int left, int top, int right, int bottom) override;
     bool PreviewText(const wxString& html, const wxString& baseDir) override;
     bool LastErrorWasCancel() const override;
+    wxString LastErrorReason() const override;
+
+private:
+    // Why the last print did not reach the printer; empty when it did or
+    // when the toolkit's printer failed.
+    wxString m_failure;
 };

@@ -140,8 +140,13 @@ void CStampaDialog::HandOver(const wxString& html)
     const bool done = m_rbDestinazione->GetSelection() == VIDEO
         ? printer.PreviewText(html, ReportImagesDir())
         : printer.PrintText(html, ReportImagesDir(), !m_chkStampantePredefinita->GetValue());
-    if (!done && !printer.LastErrorWasCancel())
-        ShowErrorBox(_("Si e' verificato un errore cercando di stampare"));
+    if (done || printer.LastErrorWasCancel())
+        return;
+    wxString message = _("Si e' verificato un errore cercando di stampare");
+    const wxString reason = printer.LastErrorReason();
+    if (!reason.empty())
+        message += "\n" + reason;
+    ShowErrorBox(message);
 }
 
 void CStampaDialog::PrintWorkshopReport() { HandOver(BuildWorkshopReport(Job(), HeaderFrom(GetParent()))); }
@@ -177,5 +182,5 @@ void CStampaDialog::ExportPdf()
     wxString error;
     const wxString logo = ReportImagesDir() + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
     if (!WriteOrderPdf(Job(), totals, wxGetApp().m_settings.RagioneSociale, logo, path, error))
-        ShowErrorBox(_("Impossibile creare il file"));
+        ShowErrorBox(_("Impossibile creare il file") + "\n" + path + "\n" + error);
 }

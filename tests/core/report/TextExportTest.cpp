@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/log.h>
+
+#include <cerrno>
 
 #include "FailWrites.h"
 #include "MessageRecorder.h"
@@ -17,6 +20,17 @@ void Add(
 }
 
 const char* const HEADER_LINE = "Codice,Pz,Descrizione,Conf\r\n";
+
+// The failure names the file and ends with the system's reason.
+void ExpectCannotCreate(const MessageRecorder& messages, const wxString& path, const wxString& systemReason)
+{
+    ASSERT_EQ(messages.Messages().size(), 1u) << messages.Transcript();
+    const wxArrayString lines = wxSplit(messages.Messages()[0].text, '\n', '\0');
+    ASSERT_EQ(lines.size(), 3u) << messages.Transcript();
+    EXPECT_EQ(lines[0], "Impossibile creare il file");
+    EXPECT_EQ(lines[1], path);
+    EXPECT_TRUE(lines[2].EndsWith(systemReason)) << lines[2];
+}
 
 } // namespace
 
@@ -70,7 +84,7 @@ TEST(TextExport, AFailingWriteLeavesTheOldFileAndShowsTheMessage)
         }
         EXPECT_EQ(ReadFileBytes(path), "old export\r\n");
         EXPECT_EQ(CountFilesIn(dir.Path()), 1u);
-        EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n");
+        ExpectCannotCreate(messages, path, wxSysErrorMsgStr(EIO));
     }
 }
 
@@ -78,8 +92,9 @@ TEST(TextExport, AFolderThatDoesNotExistShowsTheMessage)
 {
     TempDir dir;
     MessageRecorder messages;
-    EXPECT_FALSE(WriteOrderText(OrderTotals(), dir.File("missing/order.txt")));
-    EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n");
+    const wxString path = dir.File("missing/order.txt");
+    EXPECT_FALSE(WriteOrderText(OrderTotals(), path));
+    ExpectCannotCreate(messages, path, wxSysErrorMsgStr(ENOENT));
 }
 
 TEST(ConfirmNewFile, ANewPathIsCheckedAndLeftFree)
@@ -109,10 +124,24 @@ TEST(ConfirmNewFile, AnExistingFileIsReplacedOnlyAfterYes)
     }
 }
 
-TEST(ConfirmNewFile, APathThatCannotBeCreatedShowsTheMessage)
+TEST(ConfirmNewFile, APathThatCannotBeCreatedSaysWhichAndWhy)
 {
     TempDir dir;
-    MessageRecorder messages;
-    EXPECT_FALSE(ConfirmNewFile(dir.File("missing/new.txt")));
-    EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n");
+    const wxString missing = dir.File("missing/new.txt");
+    const wxString folder = dir.File("folder");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    struct Case {
+        wxString path;
+        wxString reason;
+    };
+    const Case cases[] = {
+        {missing, wxSysErrorMsgStr(ENOENT)},
+        {folder, "Il percorso indica una cartella"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        MessageRecorder messages;
+        EXPECT_FALSE(ConfirmNewFile(c.path));
+        EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n" + c.path + "\n" + c.reason + "\n");
+    }
 }
