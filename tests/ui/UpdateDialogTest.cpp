@@ -1,5 +1,6 @@
 // The update dialog on screen, against an update folder reached through
-// file:// addresses (the transfers themselves are tested in core_tests).
+// file:// addresses or the local HTTP test server (the transfers themselves
+// are tested in core_tests).
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -11,6 +12,8 @@
 #include <wx/mstream.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/wxsqlite3.h>
 #include <wx/zipstrm.h>
 
 #include <functional>
@@ -18,6 +21,7 @@
 #include <set>
 #include <string>
 
+#include "HttpTestServer.h"
 #include "AppFixture.h"
 #include "app/KalvexApp.h"
 #include "catalogue/CatalogueCheck.h"
@@ -39,6 +43,20 @@ std::string ZipWithCatalogue(const std::string& catalogue)
     std::string out(memory.GetLength(), '\0');
     memory.CopyTo(out.data(), out.size());
     return out;
+}
+
+// The demo catalogue with another structure date: installing it would show.
+std::string CatalogueDatedAfterDemo(const TempDir& dir)
+{
+    const wxString path = dir.File("newer.zvtdata");
+    WriteFileBytes(path, ReadFileBytes(CORVANE_OUTPUT_DIR "/Zorvath.zvtdata"));
+    wxSQLite3Database db;
+    db.Open(path);
+    db.ExecuteUpdate("UPDATE DATI_SERVIZIO SET testo = '20300101' WHERE ID = 1");
+    db.Close();
+    const std::string bytes = ReadFileBytes(path);
+    wxRemoveFile(path);
+    return bytes;
 }
 
 class UpdateDialogTest : public ::testing::Test {
@@ -109,6 +127,18 @@ protected:
         button->GetEventHandler()->ProcessEvent(click);
     }
 
+    // Puts a copy of the demo catalogue in the test folder and opens it as the program's.
+    std::string UseCatalogueCopy()
+    {
+        const std::string demo = ReadFileBytes(CORVANE_OUTPUT_DIR "/Zorvath.zvtdata");
+        WriteFileBytes(app.dir.File("Zorvath.zvtdata"), demo);
+        KalvexApp& program = wxGetApp();
+        program.m_db.Close();
+        EXPECT_EQ(OpenAndCheckCatalogue(program.m_db, app.dir.File("Zorvath.zvtdata"), program.m_archiveVersion),
+            CatalogueCheckResult::Ok);
+        return demo;
+    }
+
     void MakeDialog(CDlgControlloAggiornamenti& dialog)
     {
         dialog.Create(nullptr);
@@ -174,6 +204,63 @@ TEST_F(UpdateDialogTest, CancellingTheDownloadKeepsTheCatalogueAndTheDialog)
     EXPECT_FALSE(wxDir(app.dir.File("tmp")).HasFiles());
     EXPECT_TRUE(wxGetApp().m_db.IsOpen());
     EXPECT_EQ(wxGetApp().m_archiveVersion, "20200101");
+}
+
+TEST_F(UpdateDialogTest, ClosingTheDialogDuringTheDownloadCancelsIt)
+{
+    TempDir www;
+    HttpTestServer server(www.Path());
+    ASSERT_TRUE(server.IsRunning());
+    const std::string demo = UseCatalogueCopy();
+    const wxString demoDate = wxGetApp().m_archiveVersion;
+    // Served "slow": the first 30000 bytes, then a long silence.
+    const std::string archive = ZipWithCatalogue(CatalogueDatedAfterDemo(app.dir));
+    WriteFileBytes(www.File("Zorvath_20300101.zip"), archive);
+    WriteFileBytes(www.File("kvx_versione_archivi.txt"), "20300101 Zorvath_20300101.zip");
+    WriteFileBytes(www.File("kvx_versione_programma.txt"), "0.81 p");
+
+    const struct {
+        const char* name;
+        std::function<void(CDlgControlloAggiornamenti&)> request;
+    } requests[] = {
+        // What the title bar's close button and the window manager do.
+        {"close", [](CDlgControlloAggiornamenti& dialog) { dialog.Close(); }},
+        // A real key press, through the display to whichever control has the focus.
+        {"escape", [](CDlgControlloAggiornamenti&) { wxUIActionSimulator().Char(WXK_ESCAPE); }},
+    };
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.name);
+        app.messages.Clear();
+        CDlgControlloAggiornamenti dialog;
+        MakeDialog(dialog);
+        dialog.m_baseURL = server.Url("slow");
+        wxTimer closer;
+        closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (dialog.m_gaugeScaricamento->GetValue() >= 30000) {
+                closer.Stop();
+                r.request(dialog);
+            }
+        });
+        const bool closed = RunModal(dialog, [&] {
+            closer.Start(20);
+            Click(dialog.m_btnScaricaArchivi);
+        });
+        closer.Stop();
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(dialog.IsModal());
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+        EXPECT_TRUE(dialog.m_annullato);
+        EXPECT_EQ(dialog.m_gaugeScaricamento->GetValue(), 30000);
+        EXPECT_EQ(app.messages.Transcript(), "info: Operazione annullata\n");
+        EXPECT_FALSE(wxDir(app.dir.File("tmp")).HasFiles());
+        EXPECT_TRUE(ReadFileBytes(app.dir.File("Zorvath.zvtdata")) == demo) << "the catalogue file changed";
+        EXPECT_FALSE(wxFileExists(app.dir.File("Zorvath.zvtdata.bak")));
+        wxString date;
+        EXPECT_TRUE(wxGetApp().m_db.Query(
+            "SELECT testo FROM DATI_SERVIZIO WHERE ID = 1", [&](wxSQLite3ResultSet& row) { date = row.GetString(0); }));
+        EXPECT_EQ(date, demoDate);
+        EXPECT_EQ(wxGetApp().m_archiveVersion, demoDate);
+    }
 }
 
 TEST_F(UpdateDialogTest, ANewArchiveIsInstalledAndTheDialogCloses)

@@ -8,7 +8,14 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Constants.h"
@@ -41,7 +48,55 @@ bool ReadVersionFile(const wxString& url, VersionFile& file)
     return true;
 }
 
-void ReportFileError(const wxString& path) { ReportDataError(path + ": " + wxSysErrorMsgStr(wxSysErrorCode())); }
+// Why a file operation failed, in the user's language.
+wxString FileErrorReason(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return _("permesso negato");
+    case ENOSPC:
+    case EDQUOT: return _("spazio su disco esaurito");
+    case EROFS: return _("disco in sola lettura");
+    case EISDIR: return _("al suo posto c'e' una cartella");
+    case ENOENT: return _("file non trovato");
+    case EBUSY: return _("file in uso");
+    default: return wxString::Format(_("errore di sistema %d"), error);
+    }
+}
+
+// what: the failed operation; the reason follows it.
+void ReportFileError(const wxString& what, int error) { ReportDataError(what + ": " + FileErrorReason(error)); }
+
+// Renames in place, never by copying, so that the replacement is whole or
+// not at all; errno tells why it failed.
+bool RenameFile(const wxString& from, const wxString& to)
+{
+    return std::rename(static_cast<const char*>(from.fn_str()), static_cast<const char*>(to.fn_str())) == 0;
+}
+
+// A new file is made private (mode 0600); the installed catalogue takes the
+// old one's mode, and its owner and group where the process may set them,
+// so that other accounts sharing the program's folder can still open it.
+bool TakeOverAttributes(const wxString& from, const wxString& to)
+{
+    struct stat old;
+    if (stat(static_cast<const char*>(from.fn_str()), &old) != 0)
+        return false;
+    const int fd = open(static_cast<const char*>(to.fn_str()), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Not root: the group alone may still be ours to give.
+        ok = errno == EPERM && (fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0 || errno == EPERM);
+    }
+    // After the owner, which may clear the set-id bits.
+    ok = ok && fchmod(fd, old.st_mode & 07777) == 0;
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return ok;
+}
 
 // Copies the root entry named like the catalogue into target.
 InstallResult Extract(const wxString& archivePath, const wxString& target)
@@ -177,7 +232,9 @@ InstallResult InstallCatalogueArchive(
     const wxString fresh
         = wxFileName::CreateTempFileName(catalogueName.GetPathWithSep() + catalogueName.GetFullName() + ".new");
     if (fresh.empty()) {
-        ReportFileError(catalogueName.GetPathWithSep());
+        const int error = errno;
+        ReportFileError(
+            wxString::Format(_("impossibile creare un file nella cartella %s"), catalogueName.GetPathWithSep()), error);
         return InstallResult::NotReplaced;
     }
     const InstallResult extracted = Extract(archivePath, fresh);
@@ -185,20 +242,29 @@ InstallResult InstallCatalogueArchive(
         RemoveIfPresent(fresh);
         return extracted != InstallResult::Installed ? extracted : InstallResult::Rejected;
     }
+    if (!TakeOverAttributes(cataloguePath, fresh)) {
+        const int error = errno;
+        ReportFileError(
+            wxString::Format(_("impossibile assegnare a %s i permessi di %s"), fresh, cataloguePath), error);
+        RemoveIfPresent(fresh);
+        return InstallResult::NotReplaced;
+    }
 
     live.Close();
     const wxString backup = cataloguePath + ".bak";
     RemoveIfPresent(backup);
-    if (!wxRenameFile(cataloguePath, backup, true)) {
-        ReportFileError(backup);
+    if (!RenameFile(cataloguePath, backup)) {
+        const int error = errno;
+        ReportFileError(wxString::Format(_("impossibile rinominare %s in %s"), cataloguePath, backup), error);
         RemoveIfPresent(fresh);
         Reopen(live, cataloguePath, archiveVersion);
         return InstallResult::NotReplaced;
     }
-    if (!wxRenameFile(fresh, cataloguePath, true)) {
-        ReportFileError(cataloguePath);
+    if (!RenameFile(fresh, cataloguePath)) {
+        const int error = errno;
+        ReportFileError(wxString::Format(_("impossibile rinominare %s in %s"), fresh, cataloguePath), error);
         RemoveIfPresent(fresh);
-        wxRenameFile(backup, cataloguePath, true);
+        RenameFile(backup, cataloguePath);
         Reopen(live, cataloguePath, archiveVersion);
         return InstallResult::NotReplaced;
     }
@@ -209,7 +275,7 @@ InstallResult InstallCatalogueArchive(
         return InstallResult::Installed;
     }
     // The checks passed on the fresh file, so this is rare; put the old one back.
-    wxRenameFile(backup, cataloguePath, true);
+    RenameFile(backup, cataloguePath);
     Reopen(live, cataloguePath, archiveVersion);
     return InstallResult::NotReplaced;
 }

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "app/Constants.h"
@@ -88,6 +89,8 @@ size_t AppendToString(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
+using Clock = std::chrono::steady_clock;
+
 struct DownloadState {
     CURL* curl = nullptr;
     wxFile* file = nullptr;
@@ -97,6 +100,7 @@ struct DownloadState {
     bool sizeReported = false;
     bool cancelled = false;
     bool writeFailed = false;
+    Clock::time_point lastHeard = Clock::now(); // the observer's last call
 };
 
 // Writes the chunk being filled and reports it; false stops the transfer.
@@ -111,7 +115,9 @@ bool FlushChunk(DownloadState& state)
     }
     state.pending.clear();
     state.received += static_cast<wxFileOffset>(size);
-    if (state.observer->chunkWritten && !state.observer->chunkWritten(state.received)) {
+    const bool goOn = !state.observer->chunkWritten || state.observer->chunkWritten(state.received);
+    state.lastHeard = Clock::now();
+    if (!goOn) {
         state.cancelled = true;
         return false;
     }
@@ -141,14 +147,55 @@ size_t WriteChunks(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
-int WhileWaiting(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// False when the observer cancels.
+bool StillWanted(DownloadState& state)
 {
-    DownloadState& state = *static_cast<DownloadState*>(user);
-    if (state.observer->waiting && !state.observer->waiting()) {
+    if (!state.observer->waiting || Clock::now() - state.lastHeard < std::chrono::milliseconds(WAIT_SLICE_MS))
+        return true;
+    const bool goOn = state.observer->waiting();
+    state.lastHeard = Clock::now();
+    if (!goOn)
         state.cancelled = true;
-        return 1;
+    return goOn;
+}
+
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// Runs the transfer in short waits, so that the observer is asked every
+// WAIT_SLICE_MS even while the server sends nothing: libcurl's own progress
+// callback comes only once a second then.
+CURLcode PerformInSlices(CURL* easy, DownloadState& state)
+{
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_OK;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+                if (message->msg == CURLMSG_DONE)
+                    result = message->data.result;
+            break;
+        }
+        if (!StillWanted(state)) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, WAIT_SLICE_MS, nullptr) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
     }
-    return 0;
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
 }
 
 } // namespace
@@ -183,10 +230,7 @@ TransferStatus DownloadToFile(const wxString& url, const wxString& path, const T
     state.observer = &observer;
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, WriteChunks);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &state);
-    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, WhileWaiting);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &state);
-    CURLcode code = curl_easy_perform(curl.get());
+    CURLcode code = PerformInSlices(curl.get(), state);
     if (code == CURLE_OK && !FlushChunk(state))
         code = CURLE_WRITE_ERROR;
     const bool closed = file.Close();

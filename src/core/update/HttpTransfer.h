@@ -21,13 +21,16 @@ enum class TransferStatus {
 
 // Bytes handed to the file (and to the observer) at a time.
 constexpr std::size_t DOWNLOAD_CHUNK_SIZE = 10000;
+// Longest stretch of a download without a call to the observer.
+constexpr int WAIT_SLICE_MS = 50;
 
 struct TransferObserver {
     // The size the server announced; called once, only when it announced one.
     std::function<void(wxFileOffset size)> sizeKnown;
     // After each chunk written, with the bytes received so far. False cancels.
     std::function<bool(wxFileOffset received)> chunkWritten;
-    // Now and then while the transfer waits for data. False cancels.
+    // Every WAIT_SLICE_MS or so in which no chunk was reported (the server
+    // is silent or slow), so a cancel never waits for the network. False cancels.
     std::function<bool()> waiting;
 };
 

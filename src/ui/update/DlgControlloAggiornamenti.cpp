@@ -19,16 +19,22 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDlgControlloAggiornamenti, wxDialog);
 
-wxBEGIN_EVENT_TABLE(CDlgControlloAggiornamenti, wxDialog) EVT_INIT_DIALOG(CDlgControlloAggiornamenti::OnInitDialog)
+// clang-format off
+wxBEGIN_EVENT_TABLE(CDlgControlloAggiornamenti, wxDialog)
+    EVT_INIT_DIALOG(CDlgControlloAggiornamenti::OnInitDialog)
     EVT_IDLE(CDlgControlloAggiornamenti::OnIdle)
-        EVT_BUTTON(ID_BTN_SCARICA_ARCHIVI, CDlgControlloAggiornamenti::OnScaricaArchiviClick)
-            EVT_BUTTON(ID_BTN_SCARICA_PROGRAMMA, CDlgControlloAggiornamenti::OnScaricaProgrammaClick)
-                EVT_BUTTON(ID_BTN_ANNULLA, CDlgControlloAggiornamenti::OnAnnullaClick) wxEND_EVENT_TABLE()
+    EVT_BUTTON(ID_BTN_SCARICA_ARCHIVI, CDlgControlloAggiornamenti::OnScaricaArchiviClick)
+    EVT_BUTTON(ID_BTN_SCARICA_PROGRAMMA, CDlgControlloAggiornamenti::OnScaricaProgrammaClick)
+    EVT_BUTTON(ID_BTN_ANNULLA, CDlgControlloAggiornamenti::OnAnnullaClick)
+    EVT_CLOSE(CDlgControlloAggiornamenti::OnCloseWindow)
+    EVT_CHAR_HOOK(CDlgControlloAggiornamenti::OnCharHook)
+wxEND_EVENT_TABLE()
 
-                    CDlgControlloAggiornamenti::CDlgControlloAggiornamenti()
+CDlgControlloAggiornamenti::CDlgControlloAggiornamenti()
 {
     Init();
 }
+// clang-format on
 
 CDlgControlloAggiornamenti::CDlgControlloAggiornamenti(
     wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
@@ -141,6 +147,27 @@ void CDlgControlloAggiornamenti::OnScaricaProgrammaClick(wxCommandEvent&)
 
 void CDlgControlloAggiornamenti::OnAnnullaClick(wxCommandEvent&) { m_annullato = true; }
 
+void CDlgControlloAggiornamenti::OnCloseWindow(wxCloseEvent& event)
+{
+    // The download runs inside the button's handler, so the dialog cannot go
+    // yet: stop the download as its cancel button does, and close after it.
+    if (m_downloading) {
+        m_annullato = true;
+        m_closeRequested = true;
+        return;
+    }
+    event.Skip(); // ends the modal loop as a cancel
+}
+
+void CDlgControlloAggiornamenti::OnCharHook(wxKeyEvent& event)
+{
+    // With no Cancel button the toolkit gives Escape no meaning here.
+    if (IsEscapeKey(event))
+        Close();
+    else
+        event.Skip();
+}
+
 wxString CDlgControlloAggiornamenti::DownloadFile(const wxString& name)
 {
     wxFileOffset size = 0;
@@ -155,8 +182,9 @@ wxString CDlgControlloAggiornamenti::DownloadFile(const wxString& name)
         if (size > 0) {
             const double share = static_cast<double>(received) / static_cast<double>(size);
             m_gaugeScaricamento->SetValue(static_cast<int>(share * m_gaugeScaricamento->GetRange()));
-            m_gaugeScaricamento->Update();
         }
+        // The yield repaints the gauge. Update() would paint it once, but on
+        // GTK 3 the window then stays unpainted until the download ends.
         wxTheApp->Yield(true);
         return !m_annullato;
     };
@@ -177,10 +205,19 @@ void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
     m_btnScaricaArchivi->Disable();
     m_btnScaricaProgramma->Disable();
     Layout();
+    // GTK sends keys to the focused control: left on the disabled button
+    // they would be lost, Escape included.
+    m_btnAnnulla->SetFocus();
 
+    m_downloading = true;
     const wxString archive = DownloadFile(m_nomeFileArchivi);
-    if (archive.empty())
+    m_downloading = false;
+    if (archive.empty()) {
+        // A close request during the download was its cancel.
+        if (m_closeRequested)
+            Close();
         return;
+    }
     KalvexApp& app = wxGetApp();
     InstallResult result;
     {

@@ -39,6 +39,8 @@ public:
     void OnScaricaArchiviClick(wxCommandEvent& event);
     void OnScaricaProgrammaClick(wxCommandEvent& event);
     void OnAnnullaClick(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     void CheckVersions();
     // Path of the complete download in the temporary folder, or empty.
@@ -64,6 +66,11 @@ public:
     wxString m_baseURL;
     wxString m_cataloguePath;
     wxString m_tempDir;
+
+    // A close request that arrives during the download cancels it; the
+    // dialog closes once the download has cleaned up.
+    bool m_downloading = false;
+    bool m_closeRequested = false;
 
     // Builds the controls; run once by the creation step.
     void CreateControls();

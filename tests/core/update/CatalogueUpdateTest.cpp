@@ -5,6 +5,9 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 #include <vector>
 
@@ -288,6 +291,36 @@ TEST_F(UpdateTest, AGoodArchiveReplacesTheCatalogueAndLeavesNoOtherFile)
     }
 }
 
+TEST_F(UpdateTest, TheInstalledCatalogueKeepsTheOldFilesModeAndOwner)
+{
+    struct UmaskScope {
+        mode_t previous = umask(022);
+        ~UmaskScope() { umask(previous); }
+    } umask022;
+    // Owner and group can be handed over only by root.
+    const bool root = geteuid() == 0;
+    const uid_t owner = root ? 4242 : geteuid();
+    const gid_t group = root ? 4343 : getegid();
+    const wxString name = Publish("dl/modes.zip", ZipBytes({{"Zorvath.zvtdata", *s_new}}));
+    for (const mode_t mode : {0644, 0664, 0640, 0444}) {
+        SCOPED_TRACE(wxString::Format("mode %o", mode));
+        live.Close();
+        WriteFileBytes(cataloguePath, *s_old);
+        ASSERT_EQ(chmod(cataloguePath.fn_str(), mode), 0);
+        ASSERT_EQ(chown(cataloguePath.fn_str(), owner, group), 0);
+        ASSERT_EQ(OpenAndCheckCatalogue(live, cataloguePath, archiveVersion), CatalogueCheckResult::Ok);
+
+        EXPECT_EQ(Update(s_server->Url() + name), InstallResult::Installed);
+        EXPECT_EQ(Marker(), "new");
+        struct stat installed;
+        ASSERT_EQ(stat(cataloguePath.fn_str(), &installed), 0);
+        EXPECT_EQ(installed.st_mode & 07777, mode) << std::oct << (installed.st_mode & 07777);
+        EXPECT_EQ(installed.st_uid, owner);
+        EXPECT_EQ(installed.st_gid, group);
+        EXPECT_EQ(messages.Transcript(), "");
+    }
+}
+
 TEST_F(UpdateTest, ABadArchiveOrCatalogueNeverReplacesTheOldOne)
 {
     std::string damagedPage = *s_new;
@@ -336,7 +369,9 @@ TEST_F(UpdateTest, ABackupThatCannotBeMadeLeavesTheOldCatalogueOpen)
     const wxString name = Publish("dl/blocked.zip", ZipBytes({{"Zorvath.zvtdata", *s_new}}));
 
     EXPECT_EQ(Update(s_server->Url() + name), InstallResult::NotReplaced);
-    EXPECT_EQ(messages.Transcript().rfind("error: " + std::string(DATA_ERROR), 0), 0u) << messages.Transcript();
+    EXPECT_EQ(messages.Transcript(),
+        "error: " + std::string(DATA_ERROR) + "impossibile rinominare " + cataloguePath.utf8_string() + " in "
+            + cataloguePath.utf8_string() + ".bak: al suo posto c'e' una cartella\n");
     EXPECT_TRUE(live.IsOpen());
     EXPECT_EQ(Marker(), "old");
     EXPECT_EQ(archiveVersion, "20200101");
