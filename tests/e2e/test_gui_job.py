@@ -15,14 +15,14 @@ from gui_program import XWINDOW, Program
 
 BIN = None
 
-# Where the controls are while the dialog sits at the screen's origin (no window manager).
+# Where the controls are in the dialog, from its top left corner; the OK button from its top right corner.
 NAME_FIELD = (60, 15)
 WIDTH_FIELD = (184, 111)
 HEIGHT_FIELD = (391, 111)
 GLASS_FIELD = (614, 111)
 DOUBLE_SASH = (120, 75)
 KEEPER_CHOICE = (151, 385)
-OK_BUTTON = (774, 385)
+OK_BUTTON = (-149, 385)
 ADD_BUTTON = (588, 309)  # in the main frame, at its default place
 
 
@@ -33,6 +33,19 @@ def xdotool(*args):
 def click(point):
     xdotool("mousemove", point[0], point[1], "click", "1")
     time.sleep(0.2)
+
+
+def window_corners(window):
+    """The window's top left and top right corners on the screen."""
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True, timeout=30,
+                           capture_output=True, text=True).stdout
+    geometry = dict(line.split("=", 1) for line in shell.split())
+    x, y = int(geometry["X"]), int(geometry["Y"])
+    return (x, y), (x + int(geometry["WIDTH"]), y)
+
+
+def at(corner, point):
+    return (corner[0] + point[0], corner[1] + point[1])
 
 
 def type_text(text):
@@ -60,19 +73,20 @@ class JobSession(unittest.TestCase):
         click(ADD_BUTTON)
         dialog = program.wait_window("^Aggiungi serramento$")
         xdotool("windowfocus", "--sync", dialog)
-        click(NAME_FIELD)
+        left, right = window_corners(dialog)
+        click(at(left, NAME_FIELD))
         type_text("Sala")
         xdotool("key", "Tab")
         type_text("2")
         for field, value in ((WIDTH_FIELD, "700"), (HEIGHT_FIELD, "1300"), (GLASS_FIELD, "24")):
-            click(field)
+            click(at(left, field))
             type_text(value)
-        click(DOUBLE_SASH)
-        click(KEEPER_CHOICE)
+        click(at(left, DOUBLE_SASH))
+        click(at(left, KEEPER_CHOICE))
         time.sleep(0.3)
         xdotool("key", "Down", "Return")
         time.sleep(0.3)
-        click(OK_BUTTON)
+        click(at(right, OK_BUTTON))
 
         xdotool("windowfocus", "--sync", frame)
         xdotool("key", "ctrl+s")

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/config.h>
+#include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
+
+#include <functional>
+#include <memory>
 
 #include "AppFixture.h"
 #include "app/Constants.h"
@@ -46,6 +53,49 @@ void Type(wxWindow* dialog, int id, const wxString& text)
     wxFocusEvent leave(wxEVT_KILL_FOCUS, id);
     leave.SetEventObject(field);
     field->GetEventHandler()->ProcessEvent(leave);
+}
+
+int ColumnsWidth(wxListCtrl* list)
+{
+    int width = 0;
+    for (int i = 0; i < list->GetColumnCount(); ++i)
+        width += list->GetColumnWidth(i);
+    return width;
+}
+
+// Fills the dialog in as a user would, up to a computed single window.
+void EnterCompleteWindow(wxWindow* dialog, const wxString& quantity)
+{
+    Type(dialog, ID_QUANTITA, quantity);
+    Type(dialog, ID_LARGHEZZA_ANTA, "700");
+    Type(dialog, ID_ALTEZZA_ANTA, "1300");
+    Type(dialog, ID_SPESSORE_VETRO, "24");
+    Choose(dialog, ID_TIPO_CERNIERA, 0);
+    Choose(dialog, ID_FINITURA_CERNIERA, 0);
+    Choose(dialog, ID_CODICE_COMANDO, 0);
+    Choose(dialog, ID_FINITURA_COMANDO, 0);
+}
+
+// The interface in one of the program's catalogues until the object goes.
+class Translated {
+public:
+    explicit Translated(const wxString& language)
+    {
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(CORVANE_OUTPUT_DIR "/languages");
+        auto* translations = new wxTranslations;
+        wxTranslations::Set(translations);
+        translations->SetLanguage(language);
+        EXPECT_TRUE(translations->AddCatalog("Corvane")) << language;
+    }
+    ~Translated() { wxTranslations::Set(nullptr); }
+};
+
+wxString ColumnHeader(wxListCtrl* list, int column)
+{
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(column, item);
+    return item.GetText();
 }
 
 class WindowDialogTest : public ::testing::Test {
@@ -109,7 +159,7 @@ TEST_F(WindowDialogTest, ControlsAsBuilt)
     dialog.SetSize(800, 600);
     dialog.LayoutArticleColumns();
     EXPECT_EQ(list->GetColumnWidth(0), 100);
-    EXPECT_EQ(list->GetColumnWidth(3), list->GetClientSize().GetWidth() - 262);
+    EXPECT_EQ(ColumnsWidth(list), list->GetClientSize().GetWidth() - 2) << "the description takes the rest";
 }
 
 TEST_F(WindowDialogTest, EditingADoubleWindowComputesItsHardware)
@@ -199,4 +249,119 @@ TEST_F(WindowDialogTest, OkRefusesAnIncompleteWindowWithTheFirstMessage)
     EXPECT_EQ(list->GetItemTextColour(0), *wxRED);
     EXPECT_FALSE(dialog.Validate());
     EXPECT_EQ(app.messages.Transcript(), "error: La larghezza anta deve essere compresa tra 360 e 1700\n");
+}
+
+TEST_F(WindowDialogTest, TheTotalsFollowTheQuantityAsItIsTyped)
+{
+    CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+    dialog.TransferDataToWindow();
+    EnterCompleteWindow(&dialog, "2");
+    auto* list = Control<wxListCtrl>(&dialog, ID_ARTICOLI);
+    ASSERT_GT(list->GetItemCount(), 5);
+    const long rows = list->GetItemCount();
+
+    // Typing, deleting and emptying the field without leaving it: each
+    // keystroke's text event carries the new quantity to every total.
+    auto* quantity = Control<wxTextCtrl>(&dialog, ID_QUANTITA);
+    quantity->SetFocus();
+    quantity->SetInsertionPointEnd();
+    const struct {
+        std::function<void()> edit;
+        long windows;
+    } steps[] = {
+        {[quantity] { quantity->WriteText("5"); }, 25},
+        {[quantity] { quantity->Remove(0, 1); }, 5},
+        {[quantity] { quantity->WriteText("0"); }, 50},
+        {[quantity] { quantity->Clear(); }, 0},
+    };
+    for (const auto& step : steps) {
+        step.edit();
+        ASSERT_EQ(list->GetItemCount(), rows) << "only the totals change";
+        int checked = 0;
+        for (long i = 0; i < rows; ++i) {
+            long pieces = 0;
+            if (!list->GetItemText(i, 2).ToLong(&pieces)) {
+                EXPECT_EQ(list->GetItemText(i, 4), "") << "a header or separator line, row " << i;
+                continue;
+            }
+            const wxString expected = step.windows == 0 ? wxString() : wxString::Format("%ld", pieces * step.windows);
+            EXPECT_EQ(list->GetItemText(i, 4), expected) << "row " << i << ", " << step.windows << " windows";
+            ++checked;
+        }
+        EXPECT_GT(checked, 3);
+    }
+    EXPECT_TRUE(dialog.TransferDataFromWindow());
+    EXPECT_EQ(dialog.GetSerramento().Quantita, 0);
+}
+
+TEST_F(WindowDialogTest, EveryLanguageFitsItsTextsAndTheColumnsFollowTheSize)
+{
+    for (const char* language : {"it", "en", "fr", "de", "es", "ru"}) {
+        SCOPED_TRACE(language);
+        std::unique_ptr<Translated> translated;
+        if (wxString(language) != "it") // the source texts are Italian
+            translated = std::make_unique<Translated>(language);
+        CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+        dialog.TransferDataToWindow();
+        dialog.Show();
+        Pump(200);
+
+        // The toolkit's own measure of a choice holding every hinge text,
+        // "not feasible" suffix included.
+        wxChoice measure(&dialog, wxID_ANY);
+        measure.Hide();
+        for (const wxString& text : WindowEditor::HingeTypeTexts())
+            measure.Append(text);
+        EXPECT_GE(Control<wxChoice>(&dialog, ID_TIPO_CERNIERA)->GetSize().x, measure.GetBestSize().x);
+
+        // Growing and shrinking: the columns take the list's new width at
+        // once, and no header is narrower than its title with the padding
+        // the header draws around it.
+        auto* list = Control<wxListCtrl>(&dialog, ID_ARTICOLI);
+        const wxSize smallest = dialog.GetMinSize();
+        for (const wxSize& grow : {wxSize(60, 40), wxSize(300, 120), wxSize(140, 10), wxSize(0, 0)}) {
+            dialog.SetSize(smallest + grow);
+            Pump(150);
+            ASSERT_EQ(dialog.GetSize(), smallest + grow);
+            EXPECT_EQ(ColumnsWidth(list), list->GetClientSize().x - 2) << "width +" << grow.x;
+            for (int i = 0; i < list->GetColumnCount(); ++i) {
+                const wxString header = ColumnHeader(list, i);
+                EXPECT_GE(list->GetColumnWidth(i), list->GetTextExtent(header).x + 12) << header;
+            }
+        }
+    }
+}
+
+TEST_F(WindowDialogTest, OpensCentredAndComesBackWhereTheUserLeftIt)
+{
+    // A main frame smaller than the dialog, as at the first start.
+    wxFrame frame(nullptr, wxID_ANY, "Corvane", wxPoint(50, 50), wxSize(600, 400));
+    frame.Show();
+    Pump(100);
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxPoint userPlace(screen.x + 130, screen.y + 20); // refused by the old top band of 50 pixels
+    const wxSize userSize(1000, 700);
+
+    wxRect opened;
+    wxRect restored;
+    for (int round = 0; round < 2; ++round) {
+        CDatiSerramentoDialog dialog(&frame, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+        wxTheApp->CallAfter([&] {
+            Pump(150);
+            if (round == 0) {
+                opened = dialog.GetRect();
+                dialog.Move(userPlace);
+                dialog.SetClientSize(userSize);
+                Pump(150);
+            } else {
+                restored = wxRect(dialog.GetPosition(), dialog.GetClientSize());
+            }
+            dialog.EndModal(wxID_CANCEL);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    }
+    EXPECT_NEAR(opened.x, screen.x + (screen.width - opened.width) / 2, 1) << "centred on the screen";
+    EXPECT_NEAR(opened.y, screen.y + (screen.height - opened.height) / 2, 1) << "not pushed to the top edge";
+    EXPECT_EQ(wxConfigBase::Get()->ReadLong("/WindowsLayout/10006/y", -1), userPlace.y);
+    EXPECT_EQ(restored, wxRect(userPlace, userSize));
 }

@@ -4,6 +4,7 @@
 #include <wx/fileconf.h>
 
 #include "UiHelpers.h"
+#include "app/Geometry.h"
 #include "app/WindowLayout.h"
 
 TEST(WindowLayout, SavesUnderTheDialogIdAndRestoresAValidPlace)
@@ -25,28 +26,72 @@ TEST(WindowLayout, SavesUnderTheDialogIdAndRestoresAValidPlace)
     EXPECT_EQ(dialog.GetClientSize(), wxSize(320, 210));
 }
 
-TEST(WindowLayout, AStoredPlaceOffTheScreenOrMissingLeavesTheDialogAlone)
+TEST(WindowLayout, APlaceComesBackWhileTheTitleBarIsOnTheScreenAndAUsableSizeAlways)
 {
     ScopedStore store;
-    const wxSize display = wxGetDisplaySize();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxPoint created(screen.x + 30, screen.y + 60);
+    const wxSize createdSize(400, 300);
     const struct {
+        const char* what;
         long x, y, w, h;
+        bool placeBack, sizeBack;
     } cases[] = {
-        {display.GetWidth() - 199, 100, 300, 200}, // partly off the right edge
-        {100, 10, 300, 200},                       // above the top band
-        {100, 100, 50, 200},                       // too narrow
-        {-1, 100, 300, 200},                       // never stored
+        {"near the top", screen.x + 100, screen.y + 10, 320, 210, true, true},
+        {"at the very top", screen.x + 100, screen.y, 320, 210, true, true},
+        {"half past the right edge", screen.GetRight() - 150, screen.y + 100, 320, 210, true, true},
+        {"half past the left edge", screen.x - 150, screen.y + 100, 320, 210, true, true},
+        {"title bar above the screen", screen.x + 100, screen.y - 5, 320, 210, false, true},
+        {"title bar below the screen", screen.x + 100, screen.GetBottom() - 10, 320, 210, false, true},
+        {"only a sliver on the right", screen.GetRight() - 40, screen.y + 100, 320, 210, false, true},
+        {"too narrow", screen.x + 100, screen.y + 100, 50, 210, true, false},
+        {"never stored", -1, -1, -1, -1, false, false},
     };
     for (const auto& c : cases) {
-        store.Store().SetPath("/WindowsLayout/10026");
-        store.Store().Write("x", c.x);
-        store.Store().Write("y", c.y);
-        store.Store().Write("w", c.w);
-        store.Store().Write("h", c.h);
-        store.Store().SetPath("/");
-        wxDialog dialog(nullptr, 10026, "Stampa", wxPoint(30, 60), wxSize(400, 300));
+        store.Store().DeleteGroup("/WindowsLayout/10026");
+        if (c.x != -1) {
+            store.Store().SetPath("/WindowsLayout/10026");
+            store.Store().Write("x", c.x);
+            store.Store().Write("y", c.y);
+            store.Store().Write("w", c.w);
+            store.Store().Write("h", c.h);
+            store.Store().SetPath("/");
+        }
+        wxDialog dialog(nullptr, 10026, "Stampa", created, createdSize);
         const wxRect before = dialog.GetRect();
         CWindowLayout(&dialog).RestoreLayout();
-        EXPECT_EQ(dialog.GetRect(), before) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+        if (c.sizeBack)
+            EXPECT_EQ(dialog.GetClientSize(), wxSize(c.w, c.h)) << c.what;
+        else
+            EXPECT_EQ(dialog.GetSize(), before.GetSize()) << c.what;
+        if (c.placeBack)
+            EXPECT_EQ(dialog.GetPosition(), wxPoint(c.x, c.y)) << c.what;
+        else // resized where it was created: the same centre
+            EXPECT_EQ(
+                dialog.GetRect().GetPosition() + dialog.GetSize() / 2, before.GetPosition() + before.GetSize() / 2)
+                << c.what;
     }
+}
+
+TEST(WindowLayout, ATitleBarCountsOnAnyDisplay)
+{
+    // Two screens side by side, the second one lower and with a top panel.
+    const std::vector<ScreenArea> areas = {{0, 0, 1280, 1024}, {1280, 200, 1920, 1000}};
+    const struct {
+        int x, y, width, area;
+    } cases[] = {
+        {100, 0, 500, 0},      // at the top of the first screen
+        {1180, 500, 500, 0},   // 100 pixels on the first screen
+        {1181, 100, 500, -1},  // 99 on the first, and the second starts lower down
+        {1181, 300, 500, 1},   // 401 on the second
+        {1400, 150, 500, -1},  // under the second screen's panel
+        {1400, 1170, 500, 1},  // room for the bar at the bottom
+        {1400, 1171, 500, -1}, // no room
+        {-40, 100, 60, -1},    // a narrow window needs all of its bar
+        {0, 100, 60, 0},       // and has it
+        {3150, 300, 500, -1},  // 50 pixels left on the second screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AreaHoldingTitleBar(c.x, c.y, c.width, areas), c.area) << c.x << "," << c.y << " w " << c.width;
+    EXPECT_EQ(AreaHoldingTitleBar(100, 100, 500, {}), -1);
 }

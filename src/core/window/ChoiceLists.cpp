@@ -59,7 +59,25 @@ int RoundThickness(double u, double v)
     return floorU;
 }
 
+wxString HingeTypeText(const HingeType& type, bool notFeasible)
+{
+    wxString text = wxGetTranslation(type.text);
+    if (notFeasible)
+        text += " - " + _("NON ESEGUIBILE");
+    return text;
+}
+
 } // namespace
+
+std::vector<wxString> WindowEditor::HingeTypeTexts()
+{
+    std::vector<wxString> texts;
+    for (const HingeType& type : HINGE_TYPES) {
+        texts.push_back(HingeTypeText(type, false));
+        texts.push_back(HingeTypeText(type, true));
+    }
+    return texts;
+}
 
 int WindowEditor::MaxGlassThickness(int H, int L, int a, int b, int c)
 {
@@ -85,10 +103,9 @@ void WindowEditor::AddHingeType(int code)
     const CSerramento& s = m_serramento;
     const int maxGlass = MaxGlassThickness(s.AltezzaAnta, s.LarghezzaAnta, type.a, type.b, type.c);
     const bool feasible = maxGlass > 0 && s.SpessoreVetro <= maxGlass;
-    wxString text = wxGetTranslation(type.text);
-    if (!feasible && s.LarghezzaAnta != 0 && s.AltezzaAnta != 0 && s.SpessoreVetro != 0)
-        text += " - " + _("NON ESEGUIBILE");
-    m_choTipoCerniera.Append(text, ClientDataTipoCerniera{type.code, feasible, maxGlass, type.flush});
+    const bool marked = !feasible && s.LarghezzaAnta != 0 && s.AltezzaAnta != 0 && s.SpessoreVetro != 0;
+    m_choTipoCerniera.Append(
+        HingeTypeText(type, marked), ClientDataTipoCerniera{type.code, feasible, maxGlass, type.flush});
 }
 
 void WindowEditor::FillHingeTypes()

@@ -10,6 +10,9 @@
 #include "document/Commessa.h"
 #include "document/IntegerText.h"
 
+#include <climits>
+#include <cstdint>
+
 namespace {
 
 // A numeric field's buffer holds the value only when it is not 0, so a
@@ -174,9 +177,32 @@ void WindowEditor::ShowArticles()
         row.finitura = a.Finitura;
         row.pezzi = FormatIntOrEmpty(a.Quantita);
         row.descrizione = a.DescrCorta;
-        row.totale = FormatIntOrEmpty(a.Quantita * m_serramento.Quantita);
+        row.totale = FormatIntOrEmpty(LineTotal(a.Quantita, m_serramento.Quantita));
         m_rows.push_back(row);
     }
+}
+
+void WindowEditor::UpdateTotals()
+{
+    // The article rows are Articoli in order, after the message row if any;
+    // a list emptied by a refill stays empty.
+    std::size_t line = 0;
+    for (ArticleRow& row : m_rows) {
+        if (row.message || line >= m_serramento.Articoli.size())
+            continue;
+        row.totale = FormatIntOrEmpty(LineTotal(m_serramento.Articoli[line++].Quantita, m_serramento.Quantita));
+    }
+}
+
+int WindowEditor::LineTotal(int articleQuantity, int windowQuantity)
+{
+    // Both quantities may come from a file: widen, then clamp.
+    const std::int64_t total = static_cast<std::int64_t>(articleQuantity) * windowQuantity;
+    if (total > INT_MAX)
+        return INT_MAX;
+    if (total < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(total);
 }
 
 void WindowEditor::AddMessageRow(const wxString& text)

@@ -98,13 +98,19 @@ public:
     bool TransferDataToWindow();
     bool TransferDataFromWindow();
     void ShowArticles();
+    // Puts the current window quantity into the rows' totals; rows and messages stay.
+    void UpdateTotals();
     void AddMessageRow(const wxString& text);
+    // Pieces of an article line over all windows of the type; saturates instead of overflowing.
+    static int LineTotal(int articleQuantity, int windowQuantity);
     void UpdatePicture();
 
     // --- choice lists
     void FillHingeTypes();
     void AddHingeType(int code);
     static int MaxGlassThickness(int H, int L, int a, int b, int c);
+    // Every text the hinge-type choice can show, translated; the dialog sizes the choice by them.
+    static std::vector<wxString> HingeTypeTexts();
     void FillFinishes(ChoiceState<ClientDataFiniture>& choice, int article);
     void FillHingeFinishes();
     void FillHandleCodes();
@@ -117,6 +123,7 @@ public:
     bool NoHingeTypeFeasible() const;
 
     // --- event handlers, focus-loss handlers and enabling rules
+    void OnQuantitaText();
     void OnTipologiaSelected();
     void OnUpdateLarghezzaAntaAffiancata();
     void OnSpessoreVetroText();

@@ -8,6 +8,15 @@
 #include "catalogue/MessageBoxes.h"
 #include "window/WindowEditor.h"
 
+// The totals follow the quantity while it is typed; the articles stay as they are.
+void WindowEditor::OnQuantitaText()
+{
+    if (m_filling)
+        return;
+    TransferDataFromWindow();
+    UpdateTotals();
+}
+
 void WindowEditor::OnTipologiaSelected()
 {
     TransferDataFromWindow();

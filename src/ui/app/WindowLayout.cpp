@@ -1,14 +1,34 @@
 #include "app/WindowLayout.h"
 
 #include <wx/config.h>
+#include <wx/display.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
+
+#include <algorithm>
 
 #include "app/Geometry.h"
 
 namespace {
 
 wxString GroupOf(const wxWindow* window) { return wxString::Format("/WindowsLayout/%d", window->GetId()); }
+
+// The usable part of every display, panels left out.
+std::vector<ScreenArea> DisplayAreas()
+{
+    std::vector<ScreenArea> areas;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxRect r = wxDisplay(i).GetClientArea();
+        areas.push_back(ScreenArea{r.x, r.y, r.width, r.height});
+    }
+    return areas;
+}
+
+wxRect AreaOfWindow(const wxWindow* window)
+{
+    const int index = wxDisplay::GetFromWindow(window);
+    return wxDisplay(index == wxNOT_FOUND ? 0 : static_cast<unsigned>(index)).GetClientArea();
+}
 
 } // namespace
 
@@ -33,6 +53,10 @@ void CWindowLayout::SaveLayout()
     config->SetPath("/");
 }
 
+// The place and the size are brought back apart: a window manager may have
+// put the dialog where a stricter check would refuse it (the top edge, part
+// of it past a side), and a size is worth keeping even where the place is
+// not. A place counts while the title bar can still be taken with the mouse.
 void CWindowLayout::RestoreLayout()
 {
     wxConfigBase* config = wxConfigBase::Get(false);
@@ -44,8 +68,31 @@ void CWindowLayout::RestoreLayout()
     const int w = config->ReadLong("w", -1);
     const int h = config->ReadLong("h", -1);
     config->SetPath("/");
-    if (x == -1 || y == -1 || w == -1 || h == -1 || !GeometryIsValid(x, y, w, h))
+
+    const wxRect before = m_window->GetRect();
+    const wxSize frame = before.GetSize() - m_window->GetClientSize(); // decorations, if any
+    const bool sizeStored = w != -1 && h != -1 && SizeIsUsable(w, h);
+    const int outerWidth = sizeStored ? w + frame.x : before.width;
+
+    const std::vector<ScreenArea> areas = DisplayAreas();
+    const int area = x == -1 || y == -1 ? -1 : AreaHoldingTitleBar(x, y, outerWidth, areas);
+    const wxRect screen = area >= 0 ? wxRect(areas[area].x, areas[area].y, areas[area].width, areas[area].height)
+                                    : AreaOfWindow(m_window);
+
+    if (sizeStored) {
+        // A size stored on a larger screen is cut to this one.
+        m_window->SetClientSize(std::min(w, screen.width - frame.x), std::min(h, screen.height - frame.y));
+    }
+    if (area >= 0) {
+        m_window->Move(x, y);
         return;
-    m_window->Move(x, y);
-    m_window->SetClientSize(w, h);
+    }
+    const wxSize size = m_window->GetSize();
+    if (size == before.GetSize())
+        return;
+    // Resized in place: keep the centre it was given, on the screen.
+    const int left = before.x + (before.width - size.x) / 2;
+    const int top = before.y + (before.height - size.y) / 2;
+    m_window->Move(std::max(screen.x, std::min(left, screen.GetRight() + 1 - size.x)),
+        std::max(screen.y, std::min(top, screen.GetBottom() + 1 - size.y)));
 }

@@ -14,6 +14,9 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/valtext.h>
+#include <wx/wrapsizer.h>
+
+#include <algorithm>
 
 #include "app/KalvexApp.h"
 #include "app/WindowLayout.h"
@@ -88,7 +91,8 @@ void ShowRadio(wxRadioBox* control, const RadioState& state)
     control->Enable(state.enabled);
 }
 
-template <typename Client> void ShowChoice(wxChoice* control, const ChoiceState<Client>& state)
+// True when the items changed: the choice may then want another width.
+template <typename Client> bool ShowChoice(wxChoice* control, const ChoiceState<Client>& state)
 {
     bool same = control->GetCount() == state.items.size();
     for (unsigned i = 0; same && i < control->GetCount(); ++i)
@@ -97,10 +101,24 @@ template <typename Client> void ShowChoice(wxChoice* control, const ChoiceState<
         control->Clear();
         for (const auto& item : state.items)
             control->Append(item.text);
+        control->InvalidateBestSize();
     }
     if (control->GetSelection() != state.selection)
         control->SetSelection(state.selection);
     control->Enable(state.enabled);
+    return !same;
+}
+
+constexpr int MIN_HINGE_CHOICE_WIDTH = 200;
+
+// A choice at least as wide as the longest of the texts it may show,
+// measured with its own font, so that no language cuts an item.
+void FitChoiceToTexts(wxChoice* choice, const std::vector<wxString>& texts, int atLeast)
+{
+    int longest = 0;
+    for (const wxString& text : texts)
+        longest = std::max(longest, choice->GetTextExtent(text).x);
+    choice->SetMinSize(wxSize(std::max(atLeast, choice->GetSizeFromTextSize(longest).x), -1));
 }
 
 void ShowCheck(wxCheckBox* control, const CheckBoxState& state)
@@ -112,13 +130,14 @@ void ShowCheck(wxCheckBox* control, const CheckBoxState& state)
     control->Enable(state.enabled);
 }
 
-bool SameRows(const std::vector<ArticleRow>& a, const std::vector<ArticleRow>& b)
+// The same rows, totals aside.
+bool SameArticles(const std::vector<ArticleRow>& a, const std::vector<ArticleRow>& b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i].codice != b[i].codice || a[i].finitura != b[i].finitura || a[i].pezzi != b[i].pezzi
-            || a[i].descrizione != b[i].descrizione || a[i].totale != b[i].totale || a[i].message != b[i].message)
+            || a[i].descrizione != b[i].descrizione || a[i].message != b[i].message)
             return false;
     return true;
 }
@@ -144,6 +163,9 @@ bool CDatiSerramentoDialog::Create(
 {
     if (!CreateProgramDialog(this, parent, id, caption, pos, size, style))
         return false;
+    // Taller than the main frame: centred on it, the top would be cut to the
+    // screen's edge.
+    CentreOnScreen();
     m_layout = std::make_unique<CWindowLayout>(this);
     m_layout->RestoreLayout();
     LayoutArticleColumns();
@@ -197,7 +219,8 @@ void CDatiSerramentoDialog::CreateControls()
     auto* rowC = new wxBoxSizer(wxHORIZONTAL);
     column1->Add(rowC, wxSizerFlags().Expand().Border(wxALL, 5));
     rowC->Add(new wxStaticText(this, wxID_STATIC, _("Tipo di cerniera")), Item);
-    m_choTipoCerniera = new wxChoice(this, ID_TIPO_CERNIERA, wxDefaultPosition, wxSize(200, -1));
+    m_choTipoCerniera = new wxChoice(this, ID_TIPO_CERNIERA);
+    FitChoiceToTexts(m_choTipoCerniera, WindowEditor::HingeTypeTexts(), MIN_HINGE_CHOICE_WIDTH);
     rowC->Add(m_choTipoCerniera, wxSizerFlags(Item).Proportion(1));
     rowC->Add(new wxStaticText(this, wxID_STATIC, _("Finitura")), Item);
     m_choFinituraCerniera = new wxChoice(this, ID_FINITURA_CERNIERA);
@@ -238,7 +261,8 @@ void CDatiSerramentoDialog::CreateControls()
     m_chkAltCremonese300 = new wxCheckBox(this, ID_ALT_CREMONESE_300, _("Altezza cremonese 300 mm"));
     heights->Add(m_chkAltCremonese300, wxSizerFlags().Border(wxALL, 5));
 
-    auto* row4 = new wxBoxSizer(wxHORIZONTAL);
+    // Wraps on a narrow screen rather than push the dialog past its edge.
+    auto* row4 = new wxWrapSizer(wxHORIZONTAL);
     main->Add(row4, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, 5));
     m_radConfezionamento
         = MakeRadio(this, ID_CONFEZIONAMENTO, _("Confezionamento"), _("Standard (5 pz)"), _("Industriale (20 pz)"));
@@ -281,11 +305,28 @@ void CDatiSerramentoDialog::CreateControls()
     m_lstArticoli
         = new wxListCtrl(this, ID_ARTICOLI, wxDefaultPosition, wxSize(100, 200), wxLC_REPORT | wxLC_NO_SORT_HEADER);
     main->Add(m_lstArticoli, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    m_lstArticoli->AppendColumn(_("Codice"), wxLIST_FORMAT_LEFT);
-    m_lstArticoli->AppendColumn(_("Finitura"), wxLIST_FORMAT_LEFT);
-    m_lstArticoli->AppendColumn(_("N."), wxLIST_FORMAT_RIGHT);
-    m_lstArticoli->AppendColumn(_("Descrizione"), wxLIST_FORMAT_LEFT);
-    m_lstArticoli->AppendColumn(_("Totale"), wxLIST_FORMAT_RIGHT);
+    const struct {
+        wxString header;
+        wxListColumnFormat format;
+    } columns[] = {
+        {_("Codice"), wxLIST_FORMAT_LEFT},
+        {_("Finitura"), wxLIST_FORMAT_LEFT},
+        {_("N."), wxLIST_FORMAT_RIGHT},
+        {_("Descrizione"), wxLIST_FORMAT_LEFT},
+        {_("Totale"), wxLIST_FORMAT_RIGHT},
+    };
+    for (std::size_t i = 0; i < m_headerWidths.size(); ++i) {
+        m_lstArticoli->AppendColumn(columns[i].header, columns[i].format);
+        // The list is empty: the toolkit measures the header alone, with its own font and padding.
+        m_lstArticoli->SetColumnWidth(static_cast<int>(i), wxLIST_AUTOSIZE_USEHEADER);
+        m_headerWidths[i] = m_lstArticoli->GetColumnWidth(static_cast<int>(i));
+    }
+    // The list's own size: the dialog's size event comes before its sizer
+    // has resized the list.
+    m_lstArticoli->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        LayoutArticleColumns();
+        event.Skip();
+    });
 
     // Shown only where the editor says so: the French 300 mm variant and the
     // bolt choice of a job without extruder.
@@ -313,10 +354,7 @@ void CDatiSerramentoDialog::BindEvents()
             },
             id);
     };
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        LayoutArticleColumns();
-        event.Skip();
-    });
+    on(wxEVT_TEXT, ID_QUANTITA, &WindowEditor::OnQuantitaText, true);
     on(wxEVT_RADIOBOX, ID_TIPOLOGIA, &WindowEditor::OnTipologiaSelected);
     on(wxEVT_UPDATE_UI, ID_LARGHEZZA_AFFIANCATA, &WindowEditor::OnUpdateLarghezzaAntaAffiancata);
     on(wxEVT_TEXT, ID_SPESSORE_VETRO, &WindowEditor::OnSpessoreVetroText, true);
@@ -411,12 +449,12 @@ void CDatiSerramentoDialog::ShowEditor()
     ShowRadio(m_radConfezionamento, e.m_radConfezionamento);
     ShowRadio(m_radTipoComando, e.m_radTipoComando);
     ShowRadio(m_radPalettoNasello, e.m_radPalettoNasello);
-    ShowChoice(m_choTipoCerniera, e.m_choTipoCerniera);
-    ShowChoice(m_choFinituraCerniera, e.m_choFinituraCerniera);
-    ShowChoice(m_choCodiceComando, e.m_choCodiceComando);
-    ShowChoice(m_choFinituraComando, e.m_choFinituraComando);
-    ShowChoice(m_choFerrogliere, e.m_choFerrogliere);
-    ShowChoice(m_choPaletto, e.m_choPaletto);
+    bool refilled = ShowChoice(m_choTipoCerniera, e.m_choTipoCerniera);
+    refilled = ShowChoice(m_choFinituraCerniera, e.m_choFinituraCerniera) || refilled;
+    refilled = ShowChoice(m_choCodiceComando, e.m_choCodiceComando) || refilled;
+    refilled = ShowChoice(m_choFinituraComando, e.m_choFinituraComando) || refilled;
+    refilled = ShowChoice(m_choFerrogliere, e.m_choFerrogliere) || refilled;
+    refilled = ShowChoice(m_choPaletto, e.m_choPaletto) || refilled;
     ShowCheck(m_chkAltInf350, e.m_chkAltInf350);
     ShowCheck(m_chkAltCremonese300, e.m_chkAltCremonese300);
     ShowCheck(m_chkKit6, e.m_chkKit6);
@@ -426,13 +464,41 @@ void CDatiSerramentoDialog::ShowEditor()
         m_shownPicture = e.m_picture;
         m_bmpPicture->SetBitmap(PictureOf(e.m_picture));
     }
+    if (refilled)
+        FitToContents();
+}
+
+void CDatiSerramentoDialog::FitToContents()
+{
+    wxSize needed = GetSizer()->ComputeFittingClientSize(this);
+    // On a narrow screen the hinge types give way first: the toolkit then
+    // shortens the shown item, and the open list still shows every text whole.
+    const int screenWidth = wxGetClientDisplayRect().GetWidth() - (GetSize().x - GetClientSize().x);
+    const int hingeWidth = m_choTipoCerniera->GetMinSize().x;
+    if (needed.x > screenWidth && hingeWidth > MIN_HINGE_CHOICE_WIDTH) {
+        m_choTipoCerniera->SetMinSize(
+            wxSize(std::max(MIN_HINGE_CHOICE_WIDTH, hingeWidth - (needed.x - screenWidth)), -1));
+        needed = GetSizer()->ComputeFittingClientSize(this);
+    }
+    SetMinClientSize(needed);
+    const wxSize client = GetClientSize();
+    if (client.x < needed.x || client.y < needed.y)
+        SetClientSize(std::max(client.x, needed.x), std::max(client.y, needed.y));
+    Layout();
 }
 
 void CDatiSerramentoDialog::ShowRows()
 {
-    if (SameRows(m_shownRows, m_editor.m_rows))
+    const std::vector<ArticleRow>& rows = m_editor.m_rows;
+    if (SameArticles(m_shownRows, rows)) {
+        // A new quantity: rewrite the totals in place, the list keeps its scroll position.
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (m_shownRows[i].totale != rows[i].totale)
+                m_lstArticoli->SetItem(static_cast<long>(i), 4, rows[i].totale);
+        m_shownRows = rows;
         return;
-    m_shownRows = m_editor.m_rows;
+    }
+    m_shownRows = rows;
     m_lstArticoli->DeleteAllItems();
     for (std::size_t i = 0; i < m_shownRows.size(); ++i) {
         const ArticleRow& row = m_shownRows[i];
@@ -447,16 +513,25 @@ void CDatiSerramentoDialog::ShowRows()
     LayoutArticleColumns();
 }
 
+// Code 100, finish 60, pieces 40 and total 60 pixels, or as wide as their
+// header in the interface language; the description takes the rest, less
+// 2 pixels that keep the horizontal scroll bar away.
 void CDatiSerramentoDialog::LayoutArticleColumns()
 {
     if (!m_lstArticoli)
         return;
-    const int width = m_lstArticoli->GetClientSize().GetWidth();
-    m_lstArticoli->SetColumnWidth(0, 100);
-    m_lstArticoli->SetColumnWidth(1, 60);
-    m_lstArticoli->SetColumnWidth(2, 40);
-    m_lstArticoli->SetColumnWidth(3, width - 262);
-    m_lstArticoli->SetColumnWidth(4, 60);
+    const int nominal[] = {100, 60, 40, 0, 60};
+    int widths[5];
+    int fixed = 0;
+    for (int i = 0; i < 5; ++i) {
+        widths[i] = std::max(nominal[i], m_headerWidths[i]);
+        if (i != 3)
+            fixed += widths[i];
+    }
+    widths[3] = std::max(m_headerWidths[3], m_lstArticoli->GetClientSize().GetWidth() - fixed - 2);
+    for (int i = 0; i < 5; ++i)
+        if (m_lstArticoli->GetColumnWidth(i) != widths[i])
+            m_lstArticoli->SetColumnWidth(i, widths[i]);
 }
 
 bool CDatiSerramentoDialog::TransferDataToWindow()
@@ -464,7 +539,7 @@ bool CDatiSerramentoDialog::TransferDataToWindow()
     wxBusyCursor busy;
     m_editor.TransferDataToWindow();
     ShowEditor();
-    GetSizer()->SetSizeHints(this);
+    FitToContents();
     if (m_layout)
         m_layout->RestoreLayout();
     return true;

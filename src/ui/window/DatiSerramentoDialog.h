@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     void CopyControlsToEditor();
     void ShowEditor();
     void ShowRows();
+    // Makes room for controls whose texts changed; the dialog grows, never shrinks.
+    void FitToContents();
 
     WindowEditor m_editor;
     std::unique_ptr<CWindowLayout> m_layout;
@@ -85,6 +88,7 @@ private:
     wxChoice* m_choPaletto = nullptr;
     wxListCtrl* m_lstArticoli = nullptr;
 
+    std::array<int, 5> m_headerWidths{}; // the narrowest each list column may be
     std::vector<ArticleRow> m_shownRows; // what the list shows, to redraw only on change
     WindowPicture m_shownPicture = WindowPicture::SingleLeft;
 };
