@@ -49,6 +49,7 @@ TEST(AppSettings, SaveWritesTheStoreLayoutAndLoadReadsItBack)
     s.w = 800;
     s.h = 500;
     s.RagioneSociale = "Serramenti Rossi & C.";
+    s.LastFolder = "/jobs";
     s.m_fileHistory.AddFile("/jobs/a.zvt");
     s.m_fileHistory.AddFile("/jobs/b.zvt");
     s.Manovra = 1;
@@ -81,6 +82,7 @@ TEST(AppSettings, SaveWritesTheStoreLayoutAndLoadReadsItBack)
     EXPECT_EQ(back.x, 10);
     EXPECT_EQ(back.h, 500);
     EXPECT_EQ(back.RagioneSociale, "Serramenti Rossi & C.");
+    EXPECT_EQ(back.LastFolder, "/jobs");
     ASSERT_EQ(back.m_fileHistory.GetCount(), 2u);
     EXPECT_EQ(back.m_fileHistory.GetFile(0), "/jobs/b.zvt");
     EXPECT_EQ(back.TipoCerniera, 5);

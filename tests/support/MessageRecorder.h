@@ -9,7 +9,8 @@
 #include "catalogue/MessageBoxes.h"
 
 // Records every message instead of showing it, and answers questions from a
-// script (No when the script is empty). Installed for its lifetime.
+// script (No when the script is empty; a Cancel scripted for a Yes/No
+// question answers No). Installed for its lifetime.
 class MessageRecorder : public MessageSink {
 public:
     struct Message {
@@ -23,8 +24,11 @@ public:
     void ShowError(const wxString& text) override;
     void ShowInfo(const wxString& text) override;
     bool AskYesNo(const wxString& text) override;
+    YesNoCancel AskYesNoCancel(const wxString& text) override;
 
-    void ScriptAnswers(std::initializer_list<bool> answers) { m_answers.assign(answers); }
+    // true is Yes, false is No.
+    void ScriptAnswers(std::initializer_list<bool> answers);
+    void ScriptReplies(std::initializer_list<YesNoCancel> replies) { m_answers.assign(replies); }
     const std::vector<Message>& Messages() const { return m_messages; }
     // The texts of all messages, one per line, for readable assertions.
     std::string Transcript() const;
@@ -33,5 +37,7 @@ public:
 private:
     MessageSink* m_previous;
     std::vector<Message> m_messages;
-    std::deque<bool> m_answers;
+    YesNoCancel NextAnswer();
+
+    std::deque<YesNoCancel> m_answers;
 };

@@ -37,31 +37,23 @@ AppFixture::~AppFixture()
     SetFileDialogs(m_previousDialogs);
 }
 
-wxString AppFixture::AskOpenPath(wxWindow*)
+wxString AppFixture::Answer(std::deque<wxString>& answers, const wxString& folder)
 {
-    if (openPaths.empty())
+    dialogFolders.push_back(folder);
+    if (answers.empty())
         return wxString();
-    const wxString path = openPaths.front();
-    openPaths.pop_front();
+    const wxString path = answers.front();
+    answers.pop_front();
     return path;
 }
 
-wxString AppFixture::AskCreatePath(wxWindow*, const wxString&, const wxString&)
-{
-    if (createPaths.empty())
-        return wxString();
-    const wxString path = createPaths.front();
-    createPaths.pop_front();
-    return path;
-}
+wxString AppFixture::ShowOpenDialog(wxWindow*, const wxString& folder) { return Answer(openPaths, folder); }
 
-wxString AppFixture::AskSavePath(wxWindow*)
+wxString AppFixture::ShowSaveDialog(wxWindow*, const wxString& folder) { return Answer(savePaths, folder); }
+
+wxString AppFixture::ShowCreateDialog(wxWindow*, const wxString& folder, const wxString&, const wxString&)
 {
-    if (savePaths.empty())
-        return wxString();
-    const wxString path = savePaths.front();
-    savePaths.pop_front();
-    return path;
+    return Answer(createPaths, folder);
 }
 
 void Pump(int milliseconds)

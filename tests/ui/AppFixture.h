@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <deque>
+#include <vector>
 
 #include "MessageRecorder.h"
 #include "TempDir.h"
@@ -21,14 +22,21 @@ public:
     std::deque<wxString> savePaths;
     std::deque<wxString> createPaths;
 
-    wxString AskOpenPath(wxWindow* parent) override;
-    wxString AskSavePath(wxWindow* parent) override;
-    wxString AskCreatePath(wxWindow* parent, const wxString& message, const wxString& wildcard) override;
+    // The folder each file dialog started in, in order.
+    std::vector<wxString> dialogFolders;
 
     TempDir dir;
     MessageRecorder messages;
 
+protected:
+    wxString ShowOpenDialog(wxWindow* parent, const wxString& folder) override;
+    wxString ShowSaveDialog(wxWindow* parent, const wxString& folder) override;
+    wxString ShowCreateDialog(
+        wxWindow* parent, const wxString& folder, const wxString& message, const wxString& wildcard) override;
+
 private:
+    wxString Answer(std::deque<wxString>& answers, const wxString& folder);
+
     FileDialogs* m_previousDialogs;
 };
 

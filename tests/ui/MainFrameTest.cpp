@@ -188,6 +188,7 @@ TEST_F(MainFrameTest, SaveOpenAndRecentFiles)
     const wxString path = app.dir.File("villa.zvt");
     frame->m_txtCliente->SetValue("Verdi"); // typing marks the job modified
     EXPECT_TRUE(Job().Modificata);
+    EXPECT_EQ(frame->GetTitle(), "*Nuova commessa - CORVANE");
     frame->SaveJob();
     EXPECT_EQ(app.messages.Transcript(), "error: E' necessario selezionare un profilo\n");
     app.messages.Clear();
@@ -199,7 +200,13 @@ TEST_F(MainFrameTest, SaveOpenAndRecentFiles)
     EXPECT_FALSE(Job().Modificata);
     EXPECT_EQ(wxGetApp().m_settings.m_fileHistory.GetFile(0), path);
     EXPECT_EQ(wxGetApp().m_settings.EstrusoreID, Job().Estrusore);
-    EXPECT_EQ(frame->GetTitle(), "Nuova commessa - CORVANE") << "saving does not change the title";
+    EXPECT_EQ(frame->GetTitle(), path + " - CORVANE") << "the title names the saved file";
+    // The recent files stand above "Esci".
+    std::size_t recentAt = 0, exitAt = 0;
+    ASSERT_TRUE(frame->m_menuFile->FindChildItem(5051, &recentAt));
+    ASSERT_TRUE(frame->m_menuFile->FindChildItem(wxID_EXIT, &exitAt));
+    EXPECT_EQ(recentAt + 2, exitAt) << "one file, a separator, then Esci";
+    EXPECT_EQ(frame->m_menuFile->FindItem(5051)->GetItemLabel(), "&1 " + path);
 
     // A save that cannot write keeps the job modified and the lists untouched.
     frame->StartNewJob();
@@ -234,7 +241,9 @@ TEST_F(MainFrameTest, SaveOpenAndRecentFiles)
     app.messages.Clear();
     app.openPaths = {bad};
     frame->OpenJob();
-    EXPECT_EQ(app.messages.Transcript(), "error: Impossibile caricare il file di dati.\n");
+    ASSERT_EQ(app.messages.Messages().size(), 1u);
+    EXPECT_TRUE(app.messages.Messages()[0].text.StartsWith("Impossibile caricare il file di dati.\n" + bad + "\n"))
+        << app.messages.Transcript();
     EXPECT_EQ(Job().Cliente, "Verdi");
     EXPECT_EQ(frame->GetTitle(), path + " - CORVANE");
 
@@ -283,4 +292,166 @@ TEST_F(MainFrameTest, ClosingWithUnsavedChangesTheUserWantedSavedKeepsTheWindow)
         "question: La commessa corrente e' modificata ma non e' stata salvata.\n\nVuoi salvare i dati prima di "
         "proseguire?\nerror: E' necessario digitare il cliente\n");
     EXPECT_FALSE(frame->IsBeingDeleted());
+}
+
+// The question before new, open, recent and close: Yes saves and goes on, No
+// goes on without saving, Cancel leaves everything as it was.
+TEST_F(MainFrameTest, TheUnsavedChangesQuestionHasThreeAnswers)
+{
+    const wxString mine = app.dir.File("mine.zvt");
+    const wxString other = app.dir.File("other.zvt");
+    WriteFileBytes(other, OneWindowJob("Bianchi"));
+    const struct {
+        YesNoCancel reply;
+        bool goesOn;
+        bool saved;
+    } replies[] = {{YesNoCancel::Yes, true, true}, {YesNoCancel::No, true, false}, {YesNoCancel::Cancel, false, false}};
+    bool closeVetoed = false;
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        std::function<bool()> wentOn;
+    } operations[] = {
+        {"new", [&] { frame->NewJob(); }, [&] { return Job().FilePath.empty(); }},
+        {"open",
+            [&] {
+                app.openPaths = {other};
+                frame->OpenJob();
+            },
+            [&] { return Job().FilePath == other; }},
+        {"recent", [&] { frame->OpenRecent(1); }, [&] { return Job().FilePath == other; }},
+        {"close",
+            [&] {
+                wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+                close.SetEventObject(frame);
+                close.SetCanVeto(true);
+                frame->GetEventHandler()->ProcessEvent(close);
+                closeVetoed = close.GetVeto();
+            },
+            [&] { return !closeVetoed; }},
+    };
+    for (const auto& operation : operations) {
+        for (const auto& reply : replies) {
+            SCOPED_TRACE(std::string(operation.name) + " " + std::to_string(static_cast<int>(reply.reply)));
+            WriteFileBytes(mine, OneWindowJob("Rossi"));
+            ASSERT_TRUE(frame->OpenJobFile(other));
+            ASSERT_TRUE(frame->OpenJobFile(mine)); // recent: mine, other
+            frame->m_txtCliente->SetValue("Rossi e figli");
+            app.messages.Clear();
+            app.messages.ScriptReplies({reply.reply});
+            operation.run();
+            EXPECT_EQ(app.messages.Transcript(),
+                "question: La commessa corrente e' modificata ma non e' stata salvata.\n\nVuoi salvare i dati prima "
+                "di proseguire?\n");
+            EXPECT_EQ(operation.wentOn(), reply.goesOn);
+            CCommessa onDisk;
+            ASSERT_TRUE(onDisk.Load(mine));
+            EXPECT_EQ(onDisk.Cliente, reply.saved ? "Rossi e figli" : "Rossi");
+            if (!reply.goesOn) {
+                EXPECT_EQ(Job().FilePath, mine);
+                EXPECT_TRUE(Job().Modificata);
+                EXPECT_EQ(frame->m_txtCliente->GetValue(), "Rossi e figli");
+                EXPECT_EQ(frame->GetTitle(), "*" + mine + " - CORVANE");
+            }
+            if (frame->IsBeingDeleted()) { // closed: the next case needs a frame
+                Pump(20);
+                frame = new CMainFrame(nullptr, CMainFrame::ID_FRAME, "Main frame", wxDefaultPosition, wxSize(500, 400),
+                    wxDEFAULT_FRAME_STYLE);
+                frame->Show();
+            }
+        }
+    }
+}
+
+TEST_F(MainFrameTest, ARecentEntryOpensTheFileClickedEvenWhenSavingFirstReordersTheList)
+{
+    const wxString first = app.dir.File("first.zvt");
+    const wxString second = app.dir.File("second.zvt");
+    WriteFileBytes(first, OneWindowJob("Primo"));
+    WriteFileBytes(second, OneWindowJob("Secondo"));
+    ASSERT_TRUE(frame->OpenJobFile(first));
+    ASSERT_TRUE(frame->OpenJobFile(second)); // recent: second, first
+    frame->StartNewJob();
+    frame->m_choEstrusore->SetSelection(0); // "Non specificato": no profile needed
+    frame->ExtruderChosen();
+    frame->m_txtCliente->SetValue("Nuovo");
+    app.messages.ScriptAnswers({true});
+    app.savePaths = {app.dir.File("new.zvt")}; // the save puts new.zvt on top
+    frame->OpenRecent(1);
+    EXPECT_TRUE(wxFileName::FileExists(app.dir.File("new.zvt")));
+    EXPECT_EQ(Job().FilePath, first);
+    EXPECT_EQ(Job().Cliente, "Primo");
+}
+
+// The choices show the job's extruder and profile, or nothing when the
+// catalogue does not list them: never what the previous job had.
+TEST_F(MainFrameTest, TheChoicesShowWhatTheJobHolds)
+{
+    const wxString listed = app.dir.File("listed.zvt");
+    WriteFileBytes(listed, OneWindowJob("Rossi"));
+    const struct {
+        const char* name;
+        const char* header;
+    } jobs[] = {
+        {"unlisted", "<Estrusore>999999</Estrusore><Profilo>888888</Profilo>"},
+        {"none", "<Estrusore>-1</Estrusore><Profilo>-1</Profilo>"},
+        {"missing", ""},
+    };
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.name);
+        ASSERT_TRUE(frame->OpenJobFile(listed));
+        ASSERT_NE(frame->m_choEstrusore->GetSelection(), wxNOT_FOUND);
+        ASSERT_NE(frame->SelectedProfileText(), "");
+        const wxString path = app.dir.File(wxString(job.name) + ".zvt");
+        WriteFileBytes(path,
+            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvx_root><Cliente>x</Cliente>") + job.header
+                + "</kvx_root>\n");
+        ASSERT_TRUE(frame->OpenJobFile(path));
+        EXPECT_EQ(frame->m_choEstrusore->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(frame->m_choProfilo->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(frame->SelectedExtruderText(), "");
+        EXPECT_EQ(frame->SelectedProfileText(), "");
+    }
+    // A new job with nothing remembered shows nothing either.
+    ASSERT_TRUE(frame->OpenJobFile(listed));
+    wxGetApp().m_settings.EstrusoreID = -1;
+    wxGetApp().m_settings.ProfiloID = -1;
+    frame->StartNewJob();
+    EXPECT_EQ(frame->m_choEstrusore->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(frame->SelectedProfileText(), "");
+}
+
+// A name typed without an extension is saved as a job file, in a folder the
+// next file dialog starts in.
+TEST_F(MainFrameTest, SavingAddsTheJobExtensionAndRemembersTheFolder)
+{
+    frame->m_choEstrusore->SetSelection(0);
+    frame->ExtruderChosen();
+    frame->m_txtCliente->SetValue("Rossi");
+    const wxString folder = app.dir.File("cantieri");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const wxString typed = folder + "/cantiere_rossi";
+    app.savePaths = {typed};
+    ASSERT_TRUE(frame->SaveJob());
+    EXPECT_EQ(Job().FilePath, typed + ".zvt");
+    EXPECT_TRUE(wxFileName::FileExists(typed + ".zvt"));
+    EXPECT_FALSE(wxFileName::FileExists(typed));
+    app.openPaths = {""};
+    frame->OpenJob();
+    ASSERT_EQ(app.dialogFolders.size(), 2u);
+    EXPECT_EQ(app.dialogFolders[1], folder);
+
+    // Replacing an existing file of the completed name is asked first; No saves nothing.
+    frame->StartNewJob();
+    frame->m_choEstrusore->SetSelection(0);
+    frame->ExtruderChosen();
+    frame->m_txtCliente->SetValue("Verdi");
+    app.messages.Clear();
+    app.savePaths = {typed};
+    EXPECT_FALSE(frame->SaveJob());
+    EXPECT_EQ(app.messages.Transcript(),
+        "question: Il file da creare esiste gia': sei sicuro di volerlo sostituire?\n" + typed + ".zvt\n");
+    CCommessa onDisk;
+    ASSERT_TRUE(onDisk.Load(typed + ".zvt"));
+    EXPECT_EQ(onDisk.Cliente, "Rossi");
 }

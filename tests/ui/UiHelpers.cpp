@@ -24,8 +24,11 @@ int AnswerLanguageDialog::Enter(wxDialog* dialog)
         return wxID_CANCEL;
     shownTitle = choose->GetTitle();
     for (wxWindow* child : choose->GetChildren())
-        if (auto* list = wxDynamicCast(child, wxListBox))
+        if (auto* list = wxDynamicCast(child, wxListBox)) {
             shownChoices = list->GetStrings();
+            // The toolkit's best height fits up to ten entries.
+            allChoicesVisible = list->GetSize().GetHeight() >= list->GetBestSize().GetHeight();
+        }
     if (m_choice < 0)
         return wxID_CANCEL;
     choose->SetSelection(m_choice);

@@ -30,6 +30,7 @@ public:
     int shown = 0; // every modal dialog that tried to open
     wxString shownTitle;
     wxArrayString shownChoices;
+    bool allChoicesVisible = false; // the list is tall enough for every entry
 
 protected:
     int Enter(wxDialog* dialog) override;

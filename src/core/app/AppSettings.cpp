@@ -29,6 +29,7 @@ void CAppSettings::LoadSettings(wxConfigBase& config)
 
     config.SetPath("/Settings");
     config.Read("RagioneSociale", &RagioneSociale, wxString());
+    config.Read("LastFolder", &LastFolder, wxString());
 
     config.SetPath("/Settings/DefaultSerramenti");
     Manovra = ReadInt(config, "Manovra", 0);
@@ -59,6 +60,8 @@ void CAppSettings::SaveSettings(wxConfigBase& config) const
 
     config.SetPath("/Settings");
     config.Write("RagioneSociale", RagioneSociale);
+    if (!LastFolder.empty())
+        config.Write("LastFolder", LastFolder);
 
     config.SetPath("/Settings/MRU");
     m_fileHistory.Save(config);

@@ -6,6 +6,9 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
+#include <clocale>
+#include <cstring>
+
 namespace {
 
 const KnownLanguage g_known[KNOWN_LANGUAGE_COUNT] = {
@@ -125,4 +128,19 @@ void InterfaceLocale::Init(int language, const wxString& languagesDir)
     wxLogNull quiet; // a language without catalogues simply stays untranslated
     translations->AddStdCatalog();
     translations->AddCatalog("Corvane");
+    UseLanguageForSystemCatalogues(m_canonicalName);
+}
+
+void UseLanguageForSystemCatalogues(const wxString& canonicalName)
+{
+    if (canonicalName.empty())
+        return;
+    // gettext ignores LANGUAGE while the messages locale is plain "C";
+    // C.UTF-8 exists on every system and needs no generated locale.
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    const wxString language = canonicalName.BeforeFirst('_');
+    const wxString list = language == canonicalName ? language : canonicalName + ":" + language;
+    wxSetEnv("LANGUAGE", list);
 }

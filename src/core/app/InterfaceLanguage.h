@@ -44,6 +44,11 @@ wxArrayString LanguageChoiceTexts();
 // 1 to 6 the known languages in dialog order.
 void StoreLanguageChoice(wxConfigBase& config, int choice);
 
+// Makes the libraries that translate through the system's message catalogues
+// (the toolkit's dialogs and stock buttons) speak the interface language,
+// also on a system whose locale for that language is not generated.
+void UseLanguageForSystemCatalogues(const wxString& canonicalName);
+
 // Sets up the message catalogues ("wxstd" and "Corvane") for the language,
 // looked up under languagesDir. wxLANGUAGE_DEFAULT follows the system.
 // No C locale is changed: numbers and file formats stay the same in every language.

@@ -24,6 +24,13 @@ void RecentFiles::RemoveFile(std::size_t index)
         m_files.RemoveAt(index);
 }
 
+void RecentFiles::RemovePath(const wxString& path)
+{
+    const int index = m_files.Index(path);
+    if (index != wxNOT_FOUND)
+        m_files.RemoveAt(static_cast<std::size_t>(index));
+}
+
 void RecentFiles::Load(const wxConfigBase& config)
 {
     // Like the toolkit: read slots in order until the first empty one.

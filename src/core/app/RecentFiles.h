@@ -16,6 +16,7 @@ public:
     // Moves path to the front; the oldest entry drops off when full.
     void AddFile(const wxString& path);
     void RemoveFile(std::size_t index);
+    void RemovePath(const wxString& path);
     std::size_t GetCount() const { return m_files.size(); }
     const wxString& GetFile(std::size_t index) const { return m_files[index]; }
 

@@ -33,6 +33,8 @@ void ShowInfoBox(const wxString& text) { g_sink->ShowInfo(text); }
 
 bool AskYesNoBox(const wxString& text) { return g_sink->AskYesNo(text); }
 
+YesNoCancel AskYesNoCancelBox(const wxString& text) { return g_sink->AskYesNoCancel(text); }
+
 void ReportDataError(const wxString& databaseMessage)
 {
     ShowErrorBox(_("Si e' verificato un errore di accesso ai dati: ") + databaseMessage);
@@ -46,4 +48,10 @@ bool StderrMessageSink::AskYesNo(const wxString& text)
 {
     WriteToStderr("question", text);
     return false;
+}
+
+YesNoCancel StderrMessageSink::AskYesNoCancel(const wxString& text)
+{
+    WriteToStderr("question", text);
+    return YesNoCancel::Cancel;
 }

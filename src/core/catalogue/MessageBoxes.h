@@ -5,6 +5,8 @@
 // Every message the program shows goes through one installed sink: the GUI
 // installs message boxes, the command-line tool writes to stderr, tests
 // record the messages and script the answers.
+enum class YesNoCancel { Yes, No, Cancel };
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
@@ -12,6 +14,8 @@ public:
     virtual void ShowInfo(const wxString& text) = 0;
     // True for Yes. No is the default answer.
     virtual bool AskYesNo(const wxString& text) = 0;
+    // Yes is the default answer; Escape and closing the box are Cancel.
+    virtual YesNoCancel AskYesNoCancel(const wxString& text) = 0;
 };
 
 // Installs the sink (nullptr restores the stderr sink) and returns the previous one.
@@ -21,14 +25,17 @@ MessageSink* SetMessageSink(MessageSink* sink);
 void ShowErrorBox(const wxString& text);
 void ShowInfoBox(const wxString& text);
 bool AskYesNoBox(const wxString& text);
+YesNoCancel AskYesNoCancelBox(const wxString& text);
 
 // The one way a catalogue error reaches the user.
 void ReportDataError(const wxString& databaseMessage);
 
-// Writes every message to stderr, prefixed with the product title; answers No.
+// Writes every message to stderr, prefixed with the product title; answers
+// No, or Cancel where the question has one: nobody is there to answer.
 class StderrMessageSink : public MessageSink {
 public:
     void ShowError(const wxString& text) override;
     void ShowInfo(const wxString& text) override;
     bool AskYesNo(const wxString& text) override;
+    YesNoCancel AskYesNoCancel(const wxString& text) override;
 };

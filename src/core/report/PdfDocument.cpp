@@ -195,7 +195,7 @@ bool PdfDocument::Image(const wxString& pngPath, double x, double y, double w)
 bool PdfDocument::SaveTo(std::string& bytes, wxString& error)
 {
     if (m_finished) {
-        error = "the PDF document was already saved";
+        error = _("il documento PDF e' gia' stato salvato");
         return false;
     }
     m_finished = true;
@@ -205,7 +205,8 @@ bool PdfDocument::SaveTo(std::string& bytes, wxString& error)
     if (status == CAIRO_STATUS_SUCCESS)
         status = cairo_surface_status(d.surface);
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = wxString::Format("PDF: %s", cairo_status_to_string(status));
+        // The drawing library's own words follow ours.
+        error = _("il PDF non si puo' comporre:") + " " + wxString::FromUTF8(cairo_status_to_string(status));
         return false;
     }
     bytes.swap(d.bytes);

@@ -4,20 +4,35 @@
 
 class wxWindow;
 
-// Where the program asks the user for a job file. The desktop program shows
-// the toolkit's file dialogs; tests install scripted answers.
+// Where the program asks the user for a file. The desktop program shows the
+// toolkit's file dialogs; tests install scripted answers. Every dialog starts
+// in the folder used last, and the folder of what the user chose is
+// remembered for the next one.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // An existing job file to open, or empty when the user cancelled.
-    virtual wxString AskOpenPath(wxWindow* parent) = 0;
-    // Where to save the job, or empty when the user cancelled.
-    virtual wxString AskSavePath(wxWindow* parent) = 0;
+    wxString AskOpenPath(wxWindow* parent);
+    // Where to save the job, or empty when the user cancelled. A name typed
+    // without an extension gets ".zvt"; replacing an existing file of that
+    // name is asked first.
+    wxString AskSavePath(wxWindow* parent);
     // Where to create an export file, or empty when the user cancelled. The
     // caller asks before replacing an existing file.
-    virtual wxString AskCreatePath(wxWindow* parent, const wxString& message, const wxString& wildcard) = 0;
+    wxString AskCreatePath(wxWindow* parent, const wxString& message, const wxString& wildcard);
+
+protected:
+    // The dialogs themselves, opened in folder; empty when cancelled.
+    virtual wxString ShowOpenDialog(wxWindow* parent, const wxString& folder) = 0;
+    virtual wxString ShowSaveDialog(wxWindow* parent, const wxString& folder) = 0;
+    virtual wxString ShowCreateDialog(
+        wxWindow* parent, const wxString& folder, const wxString& message, const wxString& wildcard)
+        = 0;
 };
 
 // Installs the dialogs (nullptr restores the toolkit's) and returns the previous ones.
 FileDialogs* SetFileDialogs(FileDialogs* dialogs);
 FileDialogs& GetFileDialogs();
+
+// The job file name with ".zvt" added when the name has no extension.
+wxString WithJobExtension(const wxString& path);

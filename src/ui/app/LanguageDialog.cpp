@@ -3,17 +3,54 @@
 #include <wx/choicdlg.h>
 #include <wx/config.h>
 #include <wx/intl.h>
+#include <wx/listbox.h>
+
+#include <algorithm>
 
 #include "app/InterfaceLanguage.h"
 #include "catalogue/MessageBoxes.h"
 
+namespace {
+
+wxListBox* ListOf(wxDialog& dialog)
+{
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* list = wxDynamicCast(child, wxListBox))
+            return list;
+    return nullptr;
+}
+
+// The toolkit knows the height of a row only once the list is on screen:
+// then grow the dialog by the rows the list is missing. The rows shown are
+// the visible height divided by the row height, rounded down, so the visible
+// height divided by them is never less than a row.
+void GrowUntilEveryEntryShows(wxDialog& dialog)
+{
+    wxListBox* list = ListOf(dialog);
+    if (!list)
+        return;
+    const int perPage = list->GetCountPerPage();
+    const int count = static_cast<int>(list->GetCount());
+    if (perPage >= count)
+        return;
+    const int rowHeight = perPage > 0 ? list->GetClientSize().GetHeight() / perPage : list->GetCharHeight() + 8;
+    dialog.SetSize(dialog.GetSize() + wxSize(0, (count - std::max(perPage, 0)) * rowHeight));
+}
+
+} // namespace
+
 void ChooseLanguage()
 {
     const wxArrayString choices = LanguageChoiceTexts();
-    wxSingleChoiceDialog dialog(nullptr, _("Select your prefered language"), _("Language selection"), choices, nullptr,
+    wxSingleChoiceDialog dialog(nullptr, _("Select your preferred language"), _("Language selection"), choices, nullptr,
         wxCHOICEDLG_STYLE | wxCENTRE);
     dialog.SetSize(200, 150);
     dialog.Centre();
+    dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            dialog.CallAfter([&dialog] { GrowUntilEveryEntryShows(dialog); });
+    });
     if (dialog.ShowModal() != wxID_OK)
         return;
     wxConfigBase* config = wxConfigBase::Get();

@@ -38,6 +38,7 @@ int SelectedId(const wxChoice* choice)
         ->GetValue();
 }
 
+// Selects the first item carrying id, or nothing when no item does.
 void SelectId(wxChoice* choice, int id)
 {
     for (unsigned i = 0; i < choice->GetCount(); ++i) {
@@ -46,6 +47,7 @@ void SelectId(wxChoice* choice, int id)
             return;
         }
     }
+    choice->SetSelection(wxNOT_FOUND);
 }
 
 void Fill(wxChoice* choice, const std::vector<ListEntry>& entries)
@@ -61,18 +63,33 @@ bool NeedsProfile(const CCommessa& job) { return job.Profilo < 0 && job.Estrusor
 
 void CMainFrame::MarkModified()
 {
-    if (wxGetApp().m_commessa)
-        Job().Modificata = true;
+    if (!wxGetApp().m_commessa)
+        return;
+    Job().Modificata = true;
+    UpdateTitle();
 }
 
-// Returns whether the operation that asked may go on: not when the user
-// wanted the changes saved and they could not be.
+void CMainFrame::UpdateTitle()
+{
+    const CCommessa& job = Job();
+    const wxString title = (job.Modificata ? "*" : "") + (job.FilePath.empty() ? _("Nuova commessa") : job.FilePath)
+        + " - " + PRODUCT_TITLE;
+    if (GetTitle() != title)
+        SetTitle(title);
+}
+
+// Returns whether the operation that asked may go on: after No, or after
+// Yes with the job saved; not after Cancel (or Escape, or closing the box),
+// nor when the user wanted the changes saved and they could not be.
 bool CMainFrame::AskSaveChanges()
 {
-    if (!AskYesNoBox(_("La commessa corrente e' modificata ma non e' stata salvata.\n\nVuoi salvare i dati prima di "
-                       "proseguire?")))
-        return true;
-    return SaveJob();
+    switch (AskYesNoCancelBox(_("La commessa corrente e' modificata ma non e' stata salvata.\n\nVuoi salvare i dati "
+                                "prima di proseguire?"))) {
+    case YesNoCancel::Yes: return SaveJob();
+    case YesNoCancel::No: return true;
+    case YesNoCancel::Cancel: break;
+    }
+    return false;
 }
 
 void CMainFrame::NewJob()
@@ -90,7 +107,7 @@ void CMainFrame::StartNewJob()
     Job().Profilo = app.m_settings.ProfiloID;
     ShowJob();
     m_profileLocked = false;
-    SetTitle(_("Nuova commessa") + " - " + PRODUCT_TITLE);
+    UpdateTitle();
 }
 
 void CMainFrame::OpenJob()
@@ -104,19 +121,20 @@ void CMainFrame::OpenJob()
 
 void CMainFrame::OpenRecent(int index)
 {
-    if (Job().Modificata && !AskSaveChanges())
-        return;
+    // The path of the entry clicked: saving first may reorder the list.
     RecentFiles& files = Settings().m_fileHistory;
     if (index < 0 || static_cast<std::size_t>(index) >= files.GetCount())
         return;
     const wxString path = files.GetFile(static_cast<std::size_t>(index));
+    if (Job().Modificata && !AskSaveChanges())
+        return;
     if (path.empty())
         return;
     if (wxFileName::FileExists(path)) {
         OpenJobFile(path);
     } else {
         ShowErrorBox(_("Questo file non esiste piu'"));
-        files.RemoveFile(static_cast<std::size_t>(index));
+        files.RemovePath(path);
         ShowRecentFiles();
     }
 }
@@ -132,7 +150,7 @@ bool CMainFrame::OpenJobFile(const wxString& path)
     m_profileLocked = true;
     Settings().m_fileHistory.AddFile(path);
     ShowRecentFiles();
-    SetTitle(path + " - " + PRODUCT_TITLE);
+    UpdateTitle();
     return true;
 }
 
@@ -162,6 +180,7 @@ bool CMainFrame::SaveJob()
     }
     Settings().EstrusoreID = job.Estrusore;
     Settings().ProfiloID = job.Profilo;
+    UpdateTitle();
     return true;
 }
 
@@ -171,10 +190,20 @@ void CMainFrame::ShowJob()
     RefreshWindowList();
     m_txtCliente->ChangeValue(job.Cliente);
     m_txtDescrizione->ChangeValue(job.Descrizione);
+    ShowExtruderAndProfile();
+}
+
+void CMainFrame::ShowExtruderAndProfile()
+{
+    const CCommessa& job = Job();
     m_choProfilo->Clear();
+    // What the choices show is what the job holds (the reports print it):
+    // a value the lists do not have selects nothing, never the previous job's.
     if (job.Estrusore > 0 || job.Estrusore == NO_EXTRUDER) {
         SelectId(m_choEstrusore, job.Estrusore);
         FillProfiles(job.Estrusore);
+    } else {
+        m_choEstrusore->SetSelection(wxNOT_FOUND);
     }
     if (job.Profilo > 0)
         SelectId(m_choProfilo, job.Profilo);
@@ -188,6 +217,8 @@ void CMainFrame::RefreshWindowList()
         const long item = m_lstSerramenti->InsertItem(0, windows[i].Nome);
         m_lstSerramenti->SetItem(item, 1, FormatInt(windows[i].Quantita));
     }
+    if (!m_initializing)
+        LayoutListColumns(); // a longer quantity may need a wider column
 }
 
 void CMainFrame::FillExtruders() { Fill(m_choEstrusore, ReadExtruders()); }
@@ -201,11 +232,13 @@ void CMainFrame::ExtruderChosen()
     job.Modificata = true;
     if (m_choEstrusore->GetSelection() == wxNOT_FOUND) {
         job.Estrusore = -1;
+        UpdateTitle();
         return;
     }
     const int extruder = SelectedId(m_choEstrusore);
     FillProfiles(extruder);
     job.Estrusore = extruder;
+    UpdateTitle();
 }
 
 void CMainFrame::ProfileChosen()
@@ -213,6 +246,7 @@ void CMainFrame::ProfileChosen()
     CCommessa& job = Job();
     job.Modificata = true;
     job.Profilo = SelectedId(m_choProfilo);
+    UpdateTitle();
 }
 
 void CMainFrame::ApplyDefaults(CSerramento& window) const
@@ -271,6 +305,7 @@ void CMainFrame::AddWindow()
     Job().AddSerramento(window);
     RefreshWindowList();
     Job().Modificata = true;
+    UpdateTitle();
     StoreDefaults(window);
     m_profileLocked = true;
 }
@@ -296,6 +331,7 @@ void CMainFrame::ModifyWindow(int index)
         Job().ReplaceSerramento(static_cast<std::size_t>(index), window);
         RefreshWindowList();
         Job().Modificata = true;
+        UpdateTitle();
         StoreDefaults(window);
     }
     m_lstSerramenti->SetItemState(
@@ -313,6 +349,7 @@ void CMainFrame::DeleteSelectedWindow()
     Job().Modificata = true;
     Job().RemoveSerramento(static_cast<std::size_t>(selected));
     RefreshWindowList();
+    UpdateTitle();
 }
 
 void CMainFrame::Options()

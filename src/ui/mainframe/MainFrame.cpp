@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
@@ -13,9 +12,12 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+
 #include "app/KalvexApp.h"
 #include "app/RecentFiles.h"
 #include "app/WindowLayout.h"
+#include "catalogue/Formatting.h"
 #include "resources/EmbeddedImages.h"
 
 CMainFrame::CMainFrame(
@@ -39,11 +41,7 @@ CMainFrame::CMainFrame(
         StartNewJob();
 }
 
-CMainFrame::~CMainFrame()
-{
-    StoreGeometry();
-    delete m_fileHistory;
-}
+CMainFrame::~CMainFrame() { StoreGeometry(); }
 
 void CMainFrame::CreateControls()
 {
@@ -127,8 +125,7 @@ void CMainFrame::CreateControls()
     m_lstSerramenti->AppendColumn(_("Nome"), wxLIST_FORMAT_LEFT);
     m_lstSerramenti->AppendColumn(_("Quantita'"), wxLIST_FORMAT_RIGHT);
 
-    m_fileHistory = new wxFileHistory(RecentFiles::MAX_FILES, RecentFiles::FIRST_MENU_ID);
-    m_fileHistory->UseMenu(m_menuFile);
+    m_recentFiles = std::make_unique<RecentFilesMenu>(m_menuFile, wxID_EXIT);
     ShowRecentFiles();
 }
 
@@ -209,9 +206,20 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 
 void CMainFrame::LayoutListColumns()
 {
+    // The quantity column is 70 pixels unless its heading or a number needs
+    // more in this language; the name column takes the rest.
+    const int margin = 24;
+    int quantity = std::max(70, m_lstSerramenti->GetTextExtent(_("Quantita'")).GetWidth() + margin);
+    if (const CCommessa* job = wxGetApp().m_commessa.get(); job && !job->Serramenti.empty()) {
+        // The longest number is the smallest or the largest one.
+        const auto [least, most] = std::minmax_element(job->Serramenti.begin(), job->Serramenti.end(),
+            [](const CSerramento& a, const CSerramento& b) { return a.Quantita < b.Quantita; });
+        for (int value : {least->Quantita, most->Quantita})
+            quantity = std::max(quantity, m_lstSerramenti->GetTextExtent(FormatInt(value)).GetWidth() + margin);
+    }
     const int width = m_lstSerramenti->GetClientSize().GetWidth();
-    m_lstSerramenti->SetColumnWidth(0, width - 72);
-    m_lstSerramenti->SetColumnWidth(1, 70);
+    m_lstSerramenti->SetColumnWidth(0, std::max(0, width - quantity - 2));
+    m_lstSerramenti->SetColumnWidth(1, quantity);
 }
 
 void CMainFrame::StoreGeometry()
@@ -229,14 +237,7 @@ void CMainFrame::StoreGeometry()
 }
 
 // The menu shows the settings' list; the settings own it.
-void CMainFrame::ShowRecentFiles()
-{
-    while (m_fileHistory->GetCount() > 0)
-        m_fileHistory->RemoveFileFromHistory(0);
-    const RecentFiles& files = wxGetApp().m_settings.m_fileHistory;
-    for (std::size_t i = files.GetCount(); i-- > 0;)
-        m_fileHistory->AddFileToHistory(files.GetFile(i));
-}
+void CMainFrame::ShowRecentFiles() { m_recentFiles->Show(wxGetApp().m_settings.m_fileHistory); }
 
 int CMainFrame::SelectedWindow() const
 {

@@ -2,8 +2,11 @@
 
 #include <wx/frame.h>
 
+#include <memory>
+
+#include "mainframe/RecentFilesMenu.h"
+
 class wxChoice;
-class wxFileHistory;
 class wxListCtrl;
 class wxMenu;
 class wxTextCtrl;
@@ -86,8 +89,13 @@ private:
     void StoreGeometry();
     void ShowRecentFiles();
     void MarkModified();
+    // "*" for unsaved changes, then the job's file or "Nuova commessa".
+    void UpdateTitle();
+    // The job's extruder and profile selected in the choices, or nothing
+    // when the catalogue does not list them.
+    void ShowExtruderAndProfile();
     // The window dialog on a copy of the window; true and the edited window on OK.
     bool EditWindow(const wxString& title, CSerramento& window);
 
-    wxFileHistory* m_fileHistory = nullptr;
+    std::unique_ptr<RecentFilesMenu> m_recentFiles;
 };
