@@ -133,3 +133,27 @@ TEST(CatalogueCheck, QueriesOnAClosedCatalogueAreReported)
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Messages()[0].text.StartsWith("Si e' verificato un errore di accesso ai dati: "));
 }
+
+// Another program holding the file locked: opening and querying give up after
+// a short wait and say the catalogue is in use, with its path.
+TEST_F(CatalogueTest, ACatalogueLockedByAnotherProgramIsReportedAsInUse)
+{
+    wxSQLite3Database other;
+    other.Open(path);
+    other.ExecuteUpdate("BEGIN EXCLUSIVE");
+    other.ExecuteUpdate("UPDATE T_ARTICLES SET NUM_PIECES = 5");
+    const std::string inUse
+        = "error: Il catalogo e' in uso da un altro programma.\n" + std::string(path.utf8_str()) + "\n";
+
+    MessageRecorder messages;
+    EXPECT_FALSE(catalogue.Query(ArticleLookupQuery(1813, 1), [](wxSQLite3ResultSet&) {}));
+    EXPECT_EQ(messages.Transcript(), inUse);
+
+    messages.Clear();
+    Catalogue second;
+    wxString version;
+    EXPECT_EQ(OpenAndCheckCatalogue(second, path, version), CatalogueCheckResult::DataError);
+    EXPECT_EQ(messages.Transcript(), inUse);
+    EXPECT_FALSE(second.IsOpen());
+    other.ExecuteUpdate("ROLLBACK");
+}

@@ -1,10 +1,19 @@
 #include "catalogue/Catalogue.h"
 
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <sqlite3.h>
+
 #include "catalogue/MessageBoxes.h"
 
 void Catalogue::OpenReadOnly(const wxString& path)
 {
+    wxFileName absolute(path);
+    absolute.MakeAbsolute();
+    m_path = absolute.GetFullPath();
     m_db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    m_db.SetBusyTimeout(BUSY_TIMEOUT_MS); // the engine's default here is a silent minute
     // A file that is not a database opens without complaint; the first read fails.
     m_db.ExecuteScalar("SELECT count(*) FROM sqlite_master");
 }
@@ -26,9 +35,17 @@ bool Catalogue::Query(const wxString& sql, const RowReader& readRow)
         rows.Finalize();
         return true;
     } catch (const wxSQLite3Exception& e) {
-        ReportDataError(e.GetMessage());
+        ReportError(e);
         return false;
     }
+}
+
+void Catalogue::ReportError(const wxSQLite3Exception& error) const
+{
+    if ((error.GetErrorCode() & 0xff) == SQLITE_BUSY)
+        ShowErrorBox(_("Il catalogo e' in uso da un altro programma.") + "\n" + m_path);
+    else
+        ReportDataError(error.GetMessage());
 }
 
 void Catalogue::ShutdownEngine() { wxSQLite3Database::ShutdownSQLite(); }

@@ -16,7 +16,7 @@ CatalogueCheckResult OpenAndCheckCatalogue(Catalogue& catalogue, const wxString&
             archiveVersion = rows.GetString("testo", wxEmptyString);
         rows.Finalize();
     } catch (const wxSQLite3Exception& e) {
-        ReportDataError(e.GetMessage());
+        catalogue.ReportError(e);
         catalogue.Close();
         return CatalogueCheckResult::DataError;
     }
