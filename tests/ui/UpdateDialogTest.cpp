@@ -21,8 +21,8 @@
 #include <set>
 #include <string>
 
-#include "HttpTestServer.h"
 #include "AppFixture.h"
+#include "HttpTestServer.h"
 #include "app/KalvexApp.h"
 #include "catalogue/CatalogueCheck.h"
 #include "update/BrowserLauncher.h"
@@ -263,28 +263,47 @@ TEST_F(UpdateDialogTest, ClosingTheDialogDuringTheDownloadCancelsIt)
     }
 }
 
-TEST_F(UpdateDialogTest, ANewArchiveIsInstalledAndTheDialogCloses)
+// A new archive is installed and the dialog closes; a damaged one shows its
+// error and nothing else, keeps the old catalogue in use and the dialog open.
+TEST_F(UpdateDialogTest, AnArchiveIsInstalledOnlyWhenItIsWhole)
 {
     const std::string demo = ReadFileBytes(CORVANE_OUTPUT_DIR "/Zorvath.zvtdata");
-    WriteFileBytes(app.dir.File("Zorvath.zvtdata"), demo);
-    KalvexApp& program = wxGetApp();
-    program.m_db.Close();
-    wxString demoDate;
-    ASSERT_EQ(OpenAndCheckCatalogue(program.m_db, app.dir.File("Zorvath.zvtdata"), demoDate), CatalogueCheckResult::Ok);
-    program.m_archiveVersion = "20120117";
-    Serve("20300101 Zorvath_new.zip", "0.81 p");
-    WriteFileBytes(app.dir.File("version/Zorvath_new.zip"), ZipWithCatalogue(demo));
+    std::string damaged = ZipWithCatalogue(demo);
+    damaged[damaged.find("SQLite format 3") + 5000] ^= 0x55; // the entry's checksum no longer matches
+    const struct {
+        const char* name;
+        std::string archive;
+        bool installed;
+        const char* transcript;
+    } cases[] = {
+        {"whole", ZipWithCatalogue(demo), true, "info: Aggiornamento archivi terminato\n"},
+        {"damaged", damaged, false, "error: Errore getstream archivio da compattare\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.messages.Clear();
+        WriteFileBytes(app.dir.File("Zorvath.zvtdata"), demo);
+        KalvexApp& program = wxGetApp();
+        program.m_db.Close();
+        wxString demoDate;
+        ASSERT_EQ(
+            OpenAndCheckCatalogue(program.m_db, app.dir.File("Zorvath.zvtdata"), demoDate), CatalogueCheckResult::Ok);
+        program.m_archiveVersion = "20120117";
+        Serve("20300101 Zorvath_new.zip", "0.81 p");
+        WriteFileBytes(app.dir.File("version/Zorvath_new.zip"), c.archive);
 
-    CDlgControlloAggiornamenti dialog;
-    MakeDialog(dialog);
-    EXPECT_TRUE(RunModal(dialog, [&] { Click(dialog.m_btnScaricaArchivi); }));
-    EXPECT_EQ(dialog.m_gaugeScaricamento->GetRange(), static_cast<int>(ZipWithCatalogue(demo).size()));
-    EXPECT_EQ(dialog.m_gaugeScaricamento->GetValue(), dialog.m_gaugeScaricamento->GetRange());
-    EXPECT_EQ(app.messages.Transcript(), "info: Aggiornamento archivi terminato\n");
-    EXPECT_TRUE(program.m_db.IsOpen());
-    EXPECT_EQ(program.m_archiveVersion, demoDate);
-    EXPECT_FALSE(wxFileExists(app.dir.File("Zorvath.zvtdata.bak")));
-    EXPECT_FALSE(wxDir(app.dir.File("tmp")).HasFiles());
+        CDlgControlloAggiornamenti dialog;
+        MakeDialog(dialog);
+        EXPECT_EQ(RunModal(dialog, [&] { Click(dialog.m_btnScaricaArchivi); }), c.installed)
+            << "the dialog closes by itself only after an installation";
+        EXPECT_EQ(dialog.m_gaugeScaricamento->GetValue(), static_cast<int>(c.archive.size()));
+        EXPECT_EQ(app.messages.Transcript(), c.transcript);
+        EXPECT_TRUE(program.m_db.IsOpen());
+        EXPECT_EQ(program.m_archiveVersion, c.installed ? demoDate : wxString("20120117"));
+        EXPECT_TRUE(ReadFileBytes(app.dir.File("Zorvath.zvtdata")) == demo);
+        EXPECT_FALSE(wxFileExists(app.dir.File("Zorvath.zvtdata.bak")));
+        EXPECT_FALSE(wxDir(app.dir.File("tmp")).HasFiles());
+    }
 }
 
 TEST_F(UpdateDialogTest, TheProgramDownloadOpensTheBrowserAndTellsTheFrame)

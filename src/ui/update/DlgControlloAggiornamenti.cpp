@@ -226,8 +226,9 @@ void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
     }
     if (wxFileExists(archive))
         wxRemoveFile(archive);
-    // An unreadable entry still ends like the update: the old catalogue is back in use.
-    if (result == InstallResult::Installed || result == InstallResult::NoDataStream) {
+    // After a failure its message is all the user sees: the old catalogue is
+    // back in use and the dialog stays open, as after a failed download.
+    if (result == InstallResult::Installed) {
         ShowInfoBox(_("Aggiornamento archivi terminato"));
         Close();
     }
