@@ -13,7 +13,9 @@
 #include "ModalAnswer.h"
 #include "app/Constants.h"
 #include "app/KalvexApp.h"
+#include "catalogue/Formatting.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/WindowListCtrl.h"
 #include "window/DatiSerramentoDialog.h"
 
 namespace {
@@ -454,4 +456,25 @@ TEST_F(MainFrameTest, SavingAddsTheJobExtensionAndRemembersTheFolder)
     CCommessa onDisk;
     ASSERT_TRUE(onDisk.Load(typed + ".zvt"));
     EXPECT_EQ(onDisk.Cliente, "Rossi");
+}
+
+// A 93-byte file that counts a million windows: the list shows them at once,
+// asking only for the rows on screen.
+TEST_F(MainFrameTest, AMillionWindowsShowAtOnce)
+{
+    const wxString path = app.dir.File("million.zvt");
+    WriteFileBytes(
+        path, "<?xml version=\"1.0\"?>\n<kvx_root><Serramenti><Numero>1000000</Numero></Serramenti></kvx_root>\n");
+    ASSERT_TRUE(frame->OpenJobFile(path));
+    Pump(100);
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_EQ(frame->m_lstSerramenti->GetItemCount(), 1000000);
+    EXPECT_EQ(frame->m_lstSerramenti->GetItemText(999999, 1), FormatInt(CSerramento().Quantita));
+    EXPECT_EQ(frame->SelectedWindow(), -1);
+    frame->m_lstSerramenti->SetItemState(999999, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_EQ(frame->SelectedWindow(), 999999);
+    // A new job empties the list and leaves nothing selected.
+    frame->StartNewJob();
+    EXPECT_EQ(frame->m_lstSerramenti->GetItemCount(), 0);
+    EXPECT_EQ(frame->SelectedWindow(), -1);
 }

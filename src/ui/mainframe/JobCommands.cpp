@@ -19,6 +19,7 @@
 #include "mainframe/ClientDataIntValue.h"
 #include "mainframe/JobHeaderLists.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/WindowListCtrl.h"
 #include "report/StampaDialog.h"
 #include "update/UpdateCommand.h"
 #include "window/DatiSerramentoDialog.h"
@@ -211,14 +212,11 @@ void CMainFrame::ShowExtruderAndProfile()
 
 void CMainFrame::RefreshWindowList()
 {
-    m_lstSerramenti->DeleteAllItems();
-    const auto& windows = Job().Serramenti;
-    for (std::size_t i = windows.size(); i-- > 0;) {
-        const long item = m_lstSerramenti->InsertItem(0, windows[i].Nome);
-        m_lstSerramenti->SetItem(item, 1, FormatInt(windows[i].Quantita));
-    }
+    m_lstSerramenti->ShowCurrentJob();
+    // A longer quantity may need a wider column, and a list that now scrolls
+    // has less room: lay the columns out once the list has settled.
     if (!m_initializing)
-        LayoutListColumns(); // a longer quantity may need a wider column
+        CallAfter([this] { LayoutListColumns(); });
 }
 
 void CMainFrame::FillExtruders() { Fill(m_choEstrusore, ReadExtruders()); }

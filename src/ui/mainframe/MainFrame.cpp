@@ -18,6 +18,7 @@
 #include "app/RecentFiles.h"
 #include "app/WindowLayout.h"
 #include "catalogue/Formatting.h"
+#include "mainframe/WindowListCtrl.h"
 #include "resources/EmbeddedImages.h"
 
 CMainFrame::CMainFrame(
@@ -107,7 +108,7 @@ void CMainFrame::CreateControls()
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     main->Add(body, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    m_lstSerramenti = new wxListCtrl(
+    m_lstSerramenti = new WindowListCtrl(
         panel, ID_LIST, wxDefaultPosition, wxSize(100, 100), wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER);
     body->Add(m_lstSerramenti, wxSizerFlags(1).Expand().Border(wxALL, 5));
     auto* buttons = new wxBoxSizer(wxVERTICAL);

@@ -7,7 +7,7 @@
 #include "mainframe/RecentFilesMenu.h"
 
 class wxChoice;
-class wxListCtrl;
+class WindowListCtrl;
 class wxMenu;
 class wxTextCtrl;
 class wxButton;
@@ -74,7 +74,7 @@ public:
     wxTextCtrl* m_txtDescrizione = nullptr;
     wxChoice* m_choEstrusore = nullptr;
     wxChoice* m_choProfilo = nullptr;
-    wxListCtrl* m_lstSerramenti = nullptr;
+    WindowListCtrl* m_lstSerramenti = nullptr;
     wxButton* m_btnAggiungi = nullptr;
     wxButton* m_btnModifica = nullptr;
     wxButton* m_btnElimina = nullptr;
