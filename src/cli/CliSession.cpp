@@ -13,9 +13,10 @@
 CliSession::CliSession()
 {
     // The same per-user store as the desktop program, read but never written.
-    if (wxTheApp) {
-        wxTheApp->SetVendorName("Zorvath");
-        wxTheApp->SetAppName("Corvane");
+    // The tool's application object is a console one, never a wxApp.
+    if (wxAppConsole* app = wxAppConsole::GetInstance()) {
+        app->SetVendorName("Zorvath");
+        app->SetAppName("Corvane");
     }
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     m_settings.LoadSettings(*wxConfigBase::Get());

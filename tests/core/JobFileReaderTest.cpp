@@ -560,8 +560,21 @@ bool LoadFailsForWantOfMemory(const wxString& path)
 
 } // namespace
 
+// Under AddressSanitizer a failed operator new ends the process instead of
+// throwing std::bad_alloc, so running out of memory cannot be survived there.
+#if defined(__SANITIZE_ADDRESS__)
+#define CORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 TEST(JobFileReaderDeathTest, RunningOutOfMemoryIsAFailedLoad)
 {
+#ifdef CORVANE_ADDRESS_SANITIZER
+    GTEST_SKIP() << "needs a build without AddressSanitizer";
+#endif
     TempDir dir;
     const wxString path = dir.File("huge.zvt");
     // A million windows within the records limit take far more than the room the child leaves itself.

@@ -27,6 +27,28 @@ class Program:
         for variable in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
             self.env.pop(variable, None)
 
+    @property
+    def settings_file(self):
+        return os.path.join(self.home, ".config", "Corvane.conf")
+
+    def set_setting(self, group, key, value):
+        """Writes key=value into [group] of the settings file, keeping each group and key once:
+        the toolkit asserts on a group that appears twice."""
+        lines = []
+        if os.path.exists(self.settings_file):
+            with open(self.settings_file, encoding="utf-8") as f:
+                lines = f.read().splitlines()
+        else:
+            os.makedirs(os.path.dirname(self.settings_file), exist_ok=True)
+        header = "[%s]" % group
+        if header not in lines:
+            lines.append(header)
+        start = lines.index(header) + 1
+        end = next((i for i in range(start, len(lines)) if lines[i].startswith("[")), len(lines))
+        lines[start:end] = [line for line in lines[start:end] if not line.startswith(key + "=")] + [key + "=" + value]
+        with open(self.settings_file, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+
     def start(self, *args, cwd=None):
         self.process = subprocess.Popen([os.path.join(self.dir, "corvane"), *args], cwd=cwd or self.root,
                                         env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)

@@ -48,13 +48,14 @@ class StartUp(unittest.TestCase):
     def test_a_system_in_english_starts_in_english_and_a_stored_choice_wins(self):
         program = self.run_program(os.path.join(BIN, "Zorvath.zvtdata"), lang="C.UTF-8")
         subprocess.run([*XWINDOW, "close", program.wait_window(r"^New job - CORVANE$")], check=True)
-        self.assertEqual(program.finish()[0], 0)
+        code, err = program.finish()
+        self.assertEqual(code, 0, err)
 
-        with open(os.path.join(program.home, ".config", "Corvane.conf"), "a", encoding="utf-8") as f:
-            f.write("[Settings]\nui_language=it_IT\n")
+        program.set_setting("Settings", "ui_language", "it_IT")
         program.start()
         subprocess.run([*XWINDOW, "close", program.wait_window(r"^Nuova commessa - CORVANE$")], check=True)
-        self.assertEqual(program.finish()[0], 0)
+        code, err = program.finish()
+        self.assertEqual(code, 0, err)
 
     def test_a_relative_job_path_is_taken_from_the_starting_folder(self):
         program = Program(BIN, os.path.join(BIN, "Zorvath.zvtdata"))
@@ -73,7 +74,7 @@ class StartUp(unittest.TestCase):
         program = self.run_program(None)
         program.dismiss_box()
         code, err = program.finish()
-        self.assertEqual(code, 1)
+        self.assertEqual(code, 1, err)
         self.assertIn(DATA_ERROR + "unable to open database file[14]", err)
         self.assertEqual(sorted(os.listdir(program.dir)), ["corvane", "languages"])
         self.assertFalse(os.path.exists(os.path.join(program.dir, "Zorvath.zvtdata")))
@@ -86,7 +87,7 @@ class StartUp(unittest.TestCase):
         program = self.run_program(catalogue_with_date(folder, "20120116"))
         program.dismiss_box()
         code, err = program.finish()
-        self.assertEqual(code, 1)
+        self.assertEqual(code, 1, err)
         self.assertIn(OUTDATED, err)
 
 

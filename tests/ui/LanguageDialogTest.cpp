@@ -48,11 +48,11 @@ TEST(LanguageDialog, ShowsEveryEntryWithoutScrolling)
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         for (wxWindow* window : wxTopLevelWindows) {
-            auto* dialog = wxDynamicCast(window, wxSingleChoiceDialog);
+            auto* dialog = dynamic_cast<wxSingleChoiceDialog*>(window);
             if (!dialog || !dialog->IsModal())
                 continue;
             for (wxWindow* child : dialog->GetChildren())
-                if (auto* list = wxDynamicCast(child, wxListBox)) {
+                if (auto* list = dynamic_cast<wxListBox*>(child)) {
                     rowsShown = list->GetCountPerPage();
                     entries = static_cast<int>(list->GetCount());
                 }

@@ -19,12 +19,12 @@ AnswerLanguageDialog::~AnswerLanguageDialog() { Unregister(); }
 int AnswerLanguageDialog::Enter(wxDialog* dialog)
 {
     ++shown;
-    auto* choose = wxDynamicCast(dialog, wxSingleChoiceDialog);
+    auto* choose = dynamic_cast<wxSingleChoiceDialog*>(dialog);
     if (!choose)
         return wxID_CANCEL;
     shownTitle = choose->GetTitle();
     for (wxWindow* child : choose->GetChildren())
-        if (auto* list = wxDynamicCast(child, wxListBox)) {
+        if (auto* list = dynamic_cast<wxListBox*>(child)) {
             shownChoices = list->GetStrings();
             // The toolkit's best height fits up to ten entries.
             allChoicesVisible = list->GetSize().GetHeight() >= list->GetBestSize().GetHeight();

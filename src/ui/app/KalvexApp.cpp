@@ -137,8 +137,8 @@ void KalvexApp::ParseCommandLine(const wxString& startDir)
 
 void KalvexApp::LoadWindowPictures()
 {
-    m_bmpAntaDestra = wxBitmap(AntaDestraPicture());
-    m_bmpAntaSinistra = wxBitmap(AntaSinistraPicture());
-    m_bmpDoppiaAntaDestra = wxBitmap(DoppiaAntaDestraPicture());
-    m_bmpDoppiaAntaSinistra = wxBitmap(DoppiaAntaSinistraPicture());
+    m_bmpAntaDestra = AntaDestraPicture();
+    m_bmpAntaSinistra = AntaSinistraPicture();
+    m_bmpDoppiaAntaDestra = DoppiaAntaDestraPicture();
+    m_bmpDoppiaAntaSinistra = DoppiaAntaSinistraPicture();
 }

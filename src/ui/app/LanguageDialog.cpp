@@ -14,8 +14,10 @@ namespace {
 
 wxListBox* ListOf(wxDialog& dialog)
 {
+    // The toolkit's wxDynamicCast static_casts before it checks the class,
+    // undefined behaviour for the dialog's other children.
     for (wxWindow* child : dialog.GetChildren())
-        if (auto* list = wxDynamicCast(child, wxListBox))
+        if (auto* list = dynamic_cast<wxListBox*>(child))
             return list;
     return nullptr;
 }

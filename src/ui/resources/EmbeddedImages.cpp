@@ -44,16 +44,25 @@ wxBitmap ToolbarBitmap(const wxString& name)
 
 wxIcon FrameIcon(const wxString& name)
 {
+    wxIcon icon;
     if (name == "graphics/Kalvex_icon.xpm")
-        return wxIcon(Kalvex_icon_xpm);
-    return wxIcon();
+        icon.CopyFromBitmap(XpmBitmap(Kalvex_icon_xpm));
+    return icon;
 }
 
 wxBitmap AboutPicture(const wxString& name)
 {
     if (name == "graphics/Zorvath_icon48.xpm")
-        return wxBitmap(Zorvath_icon48_xpm);
+        return XpmBitmap(Zorvath_icon48_xpm);
     if (name == "graphics/logo-corvane-trasparente.png")
         return DecodeFromMemory(logo_corvane_trasparente_png, sizeof logo_corvane_trasparente_png);
     return wxBitmap();
+}
+
+wxBitmap XpmBitmap(const char* const* xpm)
+{
+    wxImage image(xpm);
+    if (image.IsOk() && image.HasMask())
+        image.InitAlpha(); // the mask colour becomes fully transparent
+    return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }

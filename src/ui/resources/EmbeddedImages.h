@@ -22,3 +22,8 @@ wxIcon FrameIcon(const wxString& name);
 // (48 x 48) and the product logo with transparency
 // "graphics/logo-corvane-trasparente.png" (322 x 62).
 wxBitmap AboutPicture(const wxString& name);
+
+// A built-in XPM picture whose transparent colour becomes an alpha channel.
+// GTK builds of the toolkit never release the picture they make for a bitmap
+// with a mask, so every XPM picture is made through here.
+wxBitmap XpmBitmap(const char* const* xpm);

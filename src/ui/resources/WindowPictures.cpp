@@ -4,8 +4,9 @@
 #include "resources/AntaSinistra.xpm"
 #include "resources/DoppiaAntaDestra.xpm"
 #include "resources/DoppiaAntaSinistra.xpm"
+#include "resources/EmbeddedImages.h"
 
-const char* const* AntaDestraPicture() { return AntaDestra_xpm; }
-const char* const* AntaSinistraPicture() { return AntaSinistra_xpm; }
-const char* const* DoppiaAntaDestraPicture() { return DoppiaAntaDestra_xpm; }
-const char* const* DoppiaAntaSinistraPicture() { return DoppiaAntaSinistra_xpm; }
+wxBitmap AntaDestraPicture() { return XpmBitmap(AntaDestra_xpm); }
+wxBitmap AntaSinistraPicture() { return XpmBitmap(AntaSinistra_xpm); }
+wxBitmap DoppiaAntaDestraPicture() { return XpmBitmap(DoppiaAntaDestra_xpm); }
+wxBitmap DoppiaAntaSinistraPicture() { return XpmBitmap(DoppiaAntaSinistra_xpm); }

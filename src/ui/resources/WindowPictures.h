@@ -1,7 +1,10 @@
 #pragma once
 
-// The four window-type pictures, 166 x 157 pixels, as XPM data built into the program.
-const char* const* AntaDestraPicture();
-const char* const* AntaSinistraPicture();
-const char* const* DoppiaAntaDestraPicture();
-const char* const* DoppiaAntaSinistraPicture();
+#include <wx/bitmap.h>
+
+// The four window-type pictures, 166 x 157 pixels, built into the program
+// as XPM data; their transparent background is an alpha channel.
+wxBitmap AntaDestraPicture();
+wxBitmap AntaSinistraPicture();
+wxBitmap DoppiaAntaDestraPicture();
+wxBitmap DoppiaAntaSinistraPicture();

@@ -61,10 +61,10 @@ wxBitmap PictureOf(WindowPicture picture)
         }
     }
     switch (picture) {
-    case WindowPicture::SingleLeft: return wxBitmap(AntaSinistraPicture());
-    case WindowPicture::DoubleLeft: return wxBitmap(DoppiaAntaSinistraPicture());
-    case WindowPicture::SingleRight: return wxBitmap(AntaDestraPicture());
-    case WindowPicture::DoubleRight: return wxBitmap(DoppiaAntaDestraPicture());
+    case WindowPicture::SingleLeft: return AntaSinistraPicture();
+    case WindowPicture::DoubleLeft: return DoppiaAntaSinistraPicture();
+    case WindowPicture::SingleRight: return AntaDestraPicture();
+    case WindowPicture::DoubleRight: return DoppiaAntaDestraPicture();
     }
     return wxBitmap();
 }
