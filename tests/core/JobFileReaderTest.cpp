@@ -539,8 +539,9 @@ TEST(JobFileReader, NestingDeeperThanAJobIsRefused)
 
 namespace {
 
-// Runs in a child process: loads path with little more address space than the process has.
-bool LoadFailsForWantOfMemory(const wxString& path)
+// Runs in a child process: gives the process little more address space than
+// it has, then loads path. False when the limit cannot be set.
+bool LoadWithLittleMemory(const wxString& path, CCommessa& job, std::string& transcript)
 {
     long pages = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -553,9 +554,17 @@ bool LoadFailsForWantOfMemory(const wxString& path)
     if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
         return false;
     MessageRecorder messages;
-    CCommessa job;
     const bool loaded = job.Load(path);
-    return !loaded && messages.Transcript() == LoadMessage(path, "Memoria insufficiente per leggere il file.");
+    transcript = messages.Transcript();
+    return loaded;
+}
+
+bool LoadFailsForWantOfMemory(const wxString& path)
+{
+    CCommessa job;
+    std::string transcript;
+    return !LoadWithLittleMemory(path, job, transcript)
+        && transcript == LoadMessage(path, "Memoria insufficiente per leggere il file.");
 }
 
 } // namespace
@@ -580,4 +589,47 @@ TEST(JobFileReaderDeathTest, RunningOutOfMemoryIsAFailedLoad)
     // A million windows within the records limit take far more than the room the child leaves itself.
     WriteFileBytes(path, Windows("999999", ""));
     EXPECT_EXIT(std::_Exit(LoadFailsForWantOfMemory(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// A long text is read in one pass: the toolkit's tree took minutes over ten
+// megabytes, copying all it had read at every piece.
+TEST(JobFileReader, ALongTextIsReadWhole)
+{
+    TempDir dir;
+    const std::string longText = std::string(10 << 20, 'x') + "&";
+    const wxString path = dir.File("long.zvt");
+    WriteFileBytes(path, Job("<Descrizione>" + longText.substr(0, longText.size() - 1) + "&amp;</Descrizione>"));
+    MessageRecorder messages;
+    CCommessa job;
+    EXPECT_TRUE(job.Load(path)) << messages.Transcript();
+    EXPECT_EQ(std::string(job.Descrizione.utf8_str()), longText);
+}
+
+// Elements the program does not know cost nothing: 64 MB of them load in the
+// room the child leaves itself, where the toolkit's tree of them took over
+// forty times the file.
+TEST(JobFileReaderDeathTest, UnknownElementsNeedNoMemory)
+{
+#ifdef CORVANE_ADDRESS_SANITIZER
+    GTEST_SKIP() << "needs a build without AddressSanitizer";
+#endif
+    TempDir dir;
+    std::string unknown;
+    for (int i = 0; unknown.size() < (64u << 20); ++i) {
+        const std::string name = "Nota" + std::to_string(i % 1000);
+        unknown += "<" + name + ">n</" + name + ">";
+    }
+    const wxString path = dir.File("unknown.zvt");
+    WriteFileBytes(path, Job("<Cliente>Rossi</Cliente>" + unknown));
+    unknown.clear();
+    unknown.shrink_to_fit();
+
+    EXPECT_EXIT(
+        {
+            CCommessa job;
+            std::string transcript;
+            const bool loaded = LoadWithLittleMemory(path, job, transcript);
+            std::_Exit(loaded && transcript.empty() && job.Cliente == "Rossi" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
