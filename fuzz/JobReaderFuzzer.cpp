@@ -3,9 +3,6 @@
 // gives the same bytes. The XML stream under the reader sees the same events
 // whether the file comes whole or cut into pieces, as it does from the disk.
 
-#include <sanitizer/allocator_interface.h>
-
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,26 +19,15 @@
 
 namespace {
 
-// The reader fills in as many default records as a count of a few bytes
-// asks, up to a million. Past this many windows and articles the round trip
-// would measure only the allocator (the writer lays a million default
-// windows out in over a gigabyte).
+// A count of a few bytes may ask for as many default records as the floor
+// of the records limit, a million in the program. A smaller floor takes the
+// same paths at the limit and keeps every input a matter of microseconds
+// instead of a tenth of a second spent filling in records.
+constexpr long RECORDS_FLOOR = 4096;
+
+// Past this many windows and articles the round trip would measure only the
+// writer laying out default records.
 constexpr std::size_t ROUND_TRIP_RECORDS = 1024;
-
-// An input that made the program take a block larger than this is read and
-// checked but not kept in the corpus: a tenth of a second goes into filling
-// in the records, and the fuzzer would otherwise spend most of its time there.
-constexpr std::size_t KEPT_BLOCK_BYTES = 1 << 20;
-
-std::atomic<std::size_t> g_largestBlock{0};
-
-void NoteAllocation(const volatile void*, std::size_t size)
-{
-    if (size > g_largestBlock.load(std::memory_order_relaxed))
-        g_largestBlock.store(size, std::memory_order_relaxed);
-}
-
-void NoteFree(const volatile void*) { }
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -202,13 +188,12 @@ void CheckPieces(const char* data, std::size_t size)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzSetUp::Get();
-    __sanitizer_install_malloc_and_free_hooks(NoteAllocation, NoteFree);
+    SetJobFileRecordsFloorForTesting(RECORDS_FLOOR);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    g_largestBlock = 0;
     const char* bytes = reinterpret_cast<const char*>(data);
     CheckPieces(bytes, size);
 
@@ -219,5 +204,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("a refused file has no reason for the user");
     if (error == JobFileError::None && Records(loaded) <= ROUND_TRIP_RECORDS)
         CheckRoundTrip(loaded);
-    return g_largestBlock.load(std::memory_order_relaxed) > KEPT_BLOCK_BYTES ? -1 : 0;
+    return 0;
 }

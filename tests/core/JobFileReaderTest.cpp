@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/numformatter.h>
 #include <wx/strconv.h>
 
 #include <sys/resource.h>
@@ -22,7 +24,6 @@ const char* const NOT_XML = "Impossibile caricare il file di dati.";
 const char* const WRONG_ROOT = "Impossibile proseguire: questo non e' un file di dati valido per questo programma.";
 // Reasons given on the last line of the load message.
 const char* const NOT_AN_XML_FILE = "Il file non e' un file XML.";
-const char* const TOO_MANY = "Il file contiene piu' serramenti e articoli di quanti ne possa contenere una commessa.";
 const char* const TOO_LARGE = "Il file e' piu' grande di qualsiasi commessa.";
 const char* const TOO_DEEP = "Gli elementi del file sono annidati troppo in profondita'.";
 
@@ -50,6 +51,13 @@ struct ReadCase {
     const char* reason = nullptr; // the load message's last line
 };
 
+// The reason given for a file that declares more windows and articles than its size allows.
+std::string TooMany(long limit)
+{
+    return "Il file dichiara piu' di " + std::string(wxNumberFormatter::ToString(limit).utf8_str())
+        + " serramenti e articoli, troppi per un file di questa dimensione.";
+}
+
 // The load message: its fixed first line, then the file and the reason.
 std::string LoadMessage(const wxString& path, const char* reason)
 {
@@ -69,6 +77,7 @@ void FillWithSentinel(CCommessa& job)
 
 TEST(JobFileReader, FollowsTheReadingRules)
 {
+    const std::string TOO_MANY = TooMany(JOB_FILE_RECORDS_FLOOR);
     const ReadCase cases[] = {
         {"empty job", Windows("0", ""), nullptr,
             [](const CCommessa& j) {
@@ -272,7 +281,7 @@ TEST(JobFileReader, FollowsTheReadingRules)
         {"what waits for its count is held to the limit too",
             Job("<Serramenti><Serramento0><Articoli><Numero>999999</Numero></Articoli></Serramento0>"
                 "<Serramento1/></Serramenti>"),
-            NOT_XML, nullptr, TOO_MANY},
+            NOT_XML, nullptr, TOO_MANY.c_str()},
         {"not XML", "this is not a job", NOT_XML, nullptr, NOT_AN_XML_FILE},
         {"truncated XML", Job("<Cliente>x</Cliente>").substr(0, 60), NOT_XML, nullptr,
             "Errore XML alla riga 2, colonna 21: marcatore incompleto."},
@@ -287,17 +296,17 @@ TEST(JobFileReader, FollowsTheReadingRules)
             "<?xml version=\"1.0\"?>\n<!DOCTYPE kvx_root [<!ENTITY c \"Rossi\">]>\n"
             "<kvx_root><Cliente>&c;</Cliente></kvx_root>\n",
             NOT_XML, nullptr, "Il file contiene una dichiarazione DOCTYPE, che non e' ammessa."},
-        {"more windows than the limit", Windows("1000001", ""), NOT_XML, nullptr, TOO_MANY},
+        {"more windows than the limit", Windows("1000001", ""), NOT_XML, nullptr, TOO_MANY.c_str()},
         {"windows and articles past the limit together",
             Windows("3",
                 "<Serramento0><Articoli><Numero>600000</Numero></Articoli></Serramento0>"
                 "<Serramento1><Articoli><Numero>400000</Numero></Articoli></Serramento1>"),
-            NOT_XML, nullptr, TOO_MANY},
+            NOT_XML, nullptr, TOO_MANY.c_str()},
         {"windows and articles past the limit before their count",
             Job("<Serramenti><Serramento0><Articoli><Numero>600000</Numero></Articoli></Serramento0>"
                 "<Serramento1><Articoli><Numero>400000</Numero></Articoli></Serramento1><Numero>3</Numero>"
                 "</Serramenti>"),
-            NOT_XML, nullptr, TOO_MANY},
+            NOT_XML, nullptr, TOO_MANY.c_str()},
     };
 
     TempDir dir;
@@ -517,6 +526,99 @@ TEST(JobFileReader, AFileLargerThanAnyJobIsRefusedUnread)
     CCommessa job;
     EXPECT_FALSE(job.Load(sparse));
     EXPECT_EQ(messages.Transcript(), LoadMessage(sparse, TOO_LARGE));
+}
+
+namespace {
+
+// Restores the real floor of the records limit however the test ends.
+struct RecordsFloor {
+    explicit RecordsFloor(long records) { SetJobFileRecordsFloorForTesting(records); }
+    ~RecordsFloor() { SetJobFileRecordsFloorForTesting(0); }
+};
+
+// A job declaring windows default windows, padded by an unknown element to exactly bytes.
+std::string PaddedWindows(long windows, std::size_t bytes)
+{
+    const std::string head = Job("<Nota>");
+    const std::string tail = "</Nota><Serramenti><Numero>" + std::to_string(windows) + "</Numero></Serramenti>";
+    return Job("<Nota>" + std::string(bytes - head.size() - tail.size(), 'x') + tail);
+}
+
+} // namespace
+
+// What the program saves, it opens: a file may declare as many records as
+// its size can hold, and at least the floor however small it is.
+TEST(JobFileReader, ALargerFileMayDeclareMoreRecords)
+{
+    RecordsFloor floor(1000);
+    TempDir dir;
+    const wxString path = dir.File("job.zvt");
+
+    CCommessa saved;
+    saved.Cliente = "Rossi";
+    for (int w = 0; w < 40; ++w) {
+        CSerramento window;
+        window.Nome = "Finestra " + std::to_string(w);
+        window.Articoli.resize(40);
+        for (int a = 0; a < 40; ++a)
+            window.Articoli[static_cast<std::size_t>(a)].Quantita = a;
+        saved.AddSerramento(window);
+    }
+    ASSERT_TRUE(saved.Save(path));
+    {
+        MessageRecorder messages;
+        CCommessa job;
+        ASSERT_TRUE(job.Load(path)) << messages.Transcript(); // 1,640 records
+        ASSERT_EQ(job.Serramenti.size(), 40u);
+        EXPECT_EQ(job.Serramenti[39].Articoli.size(), 40u);
+        EXPECT_EQ(job.Serramenti[39].Articoli[39].Quantita, 39);
+    }
+
+    const struct {
+        const char* name;
+        std::string file;
+        long limit; // 0 when the file loads
+    } cases[] = {
+        {"a small file, at the floor", Windows("1000", ""), 0},
+        {"a small file, past the floor", Windows("1001", ""), 1000},
+        {"a file of 128,000 bytes, at its limit", PaddedWindows(2000, 128000), 0},
+        {"a file of 128,000 bytes, past its limit", PaddedWindows(2001, 128000), 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(path, c.file);
+        MessageRecorder messages;
+        CCommessa job;
+        EXPECT_EQ(job.Load(path), c.limit == 0);
+        EXPECT_EQ(messages.Transcript(), c.limit == 0 ? "" : LoadMessage(path, TooMany(c.limit).c_str()));
+    }
+}
+
+TEST(JobFileWriter, AJobTooLargeToOpenAgainIsNotSaved)
+{
+    TempDir dir;
+    const wxString path = dir.File("job.zvt");
+    CCommessa job;
+    job.Cliente = "Rossi";
+    job.AddSerramento(CSerramento());
+    const std::size_t size = JobFileBytes(job).size();
+    {
+        SizeLimit limit(size);
+        MessageRecorder messages;
+        EXPECT_TRUE(job.Save(path)) << messages.Transcript();
+    }
+    job.Modificata = true;
+    SizeLimit limit(size - 1);
+    MessageRecorder messages;
+    EXPECT_FALSE(job.Save(path + ".new"));
+    EXPECT_EQ(messages.Transcript(),
+        "error: Impossibile salvare il file\n" + std::string(path.utf8_str()) + ".new\n"
+            + "La commessa e' troppo grande: il file supererebbe i "
+            + std::string(wxNumberFormatter::ToString(static_cast<long>(size - 1)).utf8_str())
+            + " byte che il programma puo' aprire.\n");
+    EXPECT_FALSE(wxFileExists(path + ".new"));
+    EXPECT_TRUE(job.Modificata);
+    EXPECT_EQ(job.FilePath, path);
 }
 
 TEST(JobFileReader, NestingDeeperThanAJobIsRefused)

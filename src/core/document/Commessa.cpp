@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/numformatter.h>
 
 #include <string>
 #include <utility>
@@ -25,6 +26,14 @@ bool CCommessa::Save(const wxString& path)
 {
     const std::string bytes = JobFileBytes(*this);
     wxString reason;
+    // What the program saves, it must be able to open again.
+    if (bytes.size() > MaxJobFileBytes()) {
+        reason = wxString::Format(_("La commessa e' troppo grande: il file supererebbe i %s byte che il programma "
+                                    "puo' aprire."),
+            wxNumberFormatter::ToString(static_cast<wxLongLong_t>(MaxJobFileBytes())));
+        ShowErrorBox(_("Impossibile salvare il file") + "\n" + path + "\n" + reason);
+        return false;
+    }
     if (!WriteFileAtomically(path, bytes.data(), bytes.size(), reason)) {
         ShowErrorBox(_("Impossibile salvare il file") + "\n" + path + "\n" + reason);
         return false;

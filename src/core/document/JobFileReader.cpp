@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/intl.h>
+#include <wx/numformatter.h>
 
 #include <cerrno>
 #include <cstring>
@@ -26,6 +27,7 @@ constexpr std::size_t CHUNK_BYTES = 64 * 1024;
 constexpr std::uint64_t JOB_FILE_FIXED_BYTES = 64 * 1024;
 
 std::uint64_t g_maxBytesForTesting = 0;
+long g_recordsFloorForTesting = 0;
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -211,7 +213,7 @@ const FieldTable<CArticolo>& ArticleFields()
 // Matches exactly prefix + index in plain decimal ("Serramento0", not
 // "Serramento00"). Indices at or past the records limit are never read, as
 // no count that is read can reach them.
-bool IndexedName(const char* name, std::string_view prefix, long& index)
+bool IndexedName(const char* name, std::string_view prefix, long maxRecords, long& index)
 {
     if (std::strncmp(name, prefix.data(), prefix.size()) != 0)
         return false;
@@ -223,7 +225,7 @@ bool IndexedName(const char* name, std::string_view prefix, long& index)
         if (*p < '0' || *p > '9')
             return false;
         value = value * 10 + (*p - '0');
-        if (value >= MAX_JOB_FILE_RECORDS)
+        if (value >= maxRecords)
             return false;
     }
     index = value;
@@ -250,10 +252,18 @@ long ReadCount(const std::string& text)
 // if that one is the one that counts.
 class JobReader : public XmlStreamHandler {
 public:
-    explicit JobReader(CCommessa& job) : m_job(job) { }
+    // maxRecords: what a file of the size known so far may declare.
+    JobReader(CCommessa& job, long maxRecords) : m_job(job), m_maxRecords(maxRecords) { }
 
     bool WrongRoot() const { return m_wrongRoot; }
     bool TooManyRecords() const { return m_windows.over; }
+    long MaxRecords() const { return m_maxRecords; }
+    // A file whose size is not known beforehand (a pipe) may declare more as more of it is read.
+    void RaiseMaxRecords(long maxRecords)
+    {
+        if (maxRecords > m_maxRecords)
+            m_maxRecords = maxRecords;
+    }
 
     void StartElement(const char* name) override
     {
@@ -377,7 +387,7 @@ private:
 
     bool Reserve(long records)
     {
-        if (records > MAX_JOB_FILE_RECORDS - m_records)
+        if (records > m_maxRecords - m_records)
             return false;
         m_records += records;
         return true;
@@ -433,7 +443,7 @@ private:
             return;
         }
         long index = 0;
-        if (m_windows.over || !IndexedName(name, "Serramento", index)) {
+        if (m_windows.over || !IndexedName(name, "Serramento", m_maxRecords, index)) {
             m_skipped = 1;
             return;
         }
@@ -547,7 +557,7 @@ private:
             return;
         }
         long index = 0;
-        if (m_articles.over || !IndexedName(name, "Articolo", index)) {
+        if (m_articles.over || !IndexedName(name, "Articolo", m_maxRecords, index)) {
             m_skipped = 1;
             return;
         }
@@ -639,6 +649,7 @@ private:
     Value m_value;
     ElementText m_text;
 
+    long m_maxRecords;
     long m_records = 0;
     WindowsState m_windows;
 
@@ -664,7 +675,9 @@ JobFileError Outcome(const JobReader& reader, wxString& reason)
     if (reader.WrongRoot())
         return JobFileError::WrongRoot;
     if (reader.TooManyRecords()) {
-        reason = _("Il file contiene piu' serramenti e articoli di quanti ne possa contenere una commessa.");
+        reason = wxString::Format(_("Il file dichiara piu' di %s serramenti e articoli, troppi per un file di "
+                                    "questa dimensione."),
+            wxNumberFormatter::ToString(reader.MaxRecords()));
         return JobFileError::NotXml;
     }
     return JobFileError::None;
@@ -704,9 +717,10 @@ ssize_t ReadChunk(int fd, char* buffer, std::size_t size)
     return static_cast<ssize_t>(filled);
 }
 
-JobFileError StreamFile(int fd, CCommessa& job, wxString& reason)
+// size: the file's size when it is known beforehand, else 0.
+JobFileError StreamFile(int fd, std::uint64_t size, CCommessa& job, wxString& reason)
 {
-    JobReader reader(job);
+    JobReader reader(job, MaxJobFileRecords(size));
     XmlStreamParser parser(reader, MAX_JOB_FILE_DEPTH);
     const std::unique_ptr<char[]> buffer(new char[CHUNK_BYTES]);
     std::uint64_t total = 0;
@@ -722,6 +736,7 @@ JobFileError StreamFile(int fd, CCommessa& job, wxString& reason)
             reason = TooLargeReason();
             return JobFileError::NotXml;
         }
+        reader.RaiseMaxRecords(MaxJobFileRecords(total));
         const bool last = static_cast<std::size_t>(n) < CHUNK_BYTES;
         if (!parser.Feed(buffer.get(), static_cast<std::size_t>(n), last)) {
             reason = parser.Reason();
@@ -738,10 +753,20 @@ std::uint64_t MaxJobFileBytes()
 {
     if (g_maxBytesForTesting != 0)
         return g_maxBytesForTesting;
-    return JOB_FILE_FIXED_BYTES + static_cast<std::uint64_t>(MAX_JOB_FILE_RECORDS) * JOB_FILE_BYTES_PER_RECORD;
+    return JOB_FILE_FIXED_BYTES + static_cast<std::uint64_t>(JOB_FILE_RECORDS_FLOOR) * JOB_FILE_BYTES_PER_RECORD;
 }
 
 void SetMaxJobFileBytesForTesting(std::uint64_t bytes) { g_maxBytesForTesting = bytes; }
+
+long MaxJobFileRecords(std::uint64_t fileBytes)
+{
+    const long floor = g_recordsFloorForTesting != 0 ? g_recordsFloorForTesting : JOB_FILE_RECORDS_FLOOR;
+    // Below the byte limit this stays far inside a long.
+    const std::uint64_t bySize = fileBytes / JOB_FILE_MIN_BYTES_PER_RECORD;
+    return bySize > static_cast<std::uint64_t>(floor) ? static_cast<long>(bySize) : floor;
+}
+
+void SetJobFileRecordsFloorForTesting(long records) { g_recordsFloorForTesting = records; }
 
 JobFileError ReadJobFile(const wxString& path, CCommessa& job, wxString& reason)
 {
@@ -763,7 +788,7 @@ JobFileError ReadJobFile(const wxString& path, CCommessa& job, wxString& reason)
             reason = TooLargeReason();
             return JobFileError::NotXml;
         }
-        return StreamFile(file.Get(), job, reason);
+        return StreamFile(file.Get(), S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0, job, reason);
     } catch (const std::bad_alloc&) {
         reason = XmlStreamParser::OutOfMemoryReason();
         return JobFileError::NotXml;
@@ -778,7 +803,7 @@ JobFileError ParseJobFile(const char* data, std::size_t size, CCommessa& job, wx
         return JobFileError::NotXml;
     }
     try {
-        JobReader reader(job);
+        JobReader reader(job, MaxJobFileRecords(size));
         XmlStreamParser parser(reader, MAX_JOB_FILE_DEPTH);
         std::size_t done = 0;
         do {
