@@ -1,7 +1,11 @@
 // One bill-of-materials computation (WindowEditor::UpdateArticles) on the
 // demo catalogue, for a typical single and a typical double window, beside
 // the bare SQLite statements that computation runs: the same texts, taken
-// from the database's statement trace, executed with wxSQLite3 and stepped.
+// from the database's statement trace, prepared once and stepped (every
+// column of every row read as text) at each iteration. The computation is
+// measured as the dialog runs it at every keystroke, with the answers the
+// catalogue keeps, and the first time, with none kept (the catalogue opened
+// again before each iteration, outside the timing).
 //
 //   cmake -S . -B build -DCORVANE_BUILD_BENCH=ON && cmake --build build --target window_editor_bench
 //   build/bin/window_editor_bench [path/to/Zorvath.zvtdata]
@@ -13,9 +17,11 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "app/AppContext.h"
 #include "app/AppSettings.h"
 #include "app/CharacterSet.h"
@@ -29,6 +35,7 @@
 namespace {
 
 Catalogue g_catalogue;
+wxString g_path;
 CAppSettings g_settings;
 CCommessa g_job;
 
@@ -87,9 +94,11 @@ int TraceStatement(unsigned, void* context, void*, void* text)
     return 0;
 }
 
-// The statements one computation runs, in order.
+// The statements one computation runs when no answer is kept, in order.
 std::vector<std::string> StatementsOf(WindowEditor& editor)
 {
+    g_catalogue.Close();
+    g_catalogue.OpenReadOnly(g_path);
     std::vector<std::string> statements;
     sqlite3* db = DatabaseHandle::Of(g_catalogue.Database());
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT, TraceStatement, &statements);
@@ -114,20 +123,52 @@ void BM_UpdateArticles(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(editor.m_serramento.Articoli.size());
 }
 
-void BM_BareStatements(benchmark::State& state)
+void BM_UpdateArticlesFirstTime(benchmark::State& state)
 {
     WindowEditor editor;
     PrepareEditor(editor, state.range(0) != 0);
-    const std::vector<std::string> statements = StatementsOf(editor);
-    wxSQLite3Database& db = g_catalogue.Database();
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_catalogue.Close();
+        g_catalogue.OpenReadOnly(g_path);
+        state.ResumeTiming();
+        editor.UpdateArticles();
+        benchmark::DoNotOptimize(editor.m_serramento.Articoli.data());
+    }
+    if (!Computed(editor))
+        state.SkipWithError("the window is not computed");
+}
+
+struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+void BM_PreparedStatements(benchmark::State& state)
+{
+    WindowEditor editor;
+    PrepareEditor(editor, state.range(0) != 0);
+    const std::vector<std::string> texts = StatementsOf(editor);
+    sqlite3* db = DatabaseHandle::Of(g_catalogue.Database());
+    std::vector<std::unique_ptr<sqlite3_stmt, Finalizer>> statements;
+    for (const std::string& sql : texts) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            return;
+        }
+        statements.emplace_back(statement);
+    }
     int rows = 0;
     for (auto _ : state) {
         rows = 0;
-        for (const std::string& sql : statements) {
-            wxSQLite3ResultSet result = db.ExecuteQuery(sql.c_str());
-            while (result.NextRow())
+        for (const auto& statement : statements) {
+            const int columns = sqlite3_column_count(statement.get());
+            while (sqlite3_step(statement.get()) == SQLITE_ROW) {
                 ++rows;
-            result.Finalize();
+                for (int c = 0; c < columns; ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(statement.get(), c));
+            }
+            sqlite3_reset(statement.get());
         }
     }
     state.counters["statements"] = static_cast<double>(statements.size());
@@ -137,18 +178,19 @@ void BM_BareStatements(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_UpdateArticles)->ArgName("double")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareStatements)->ArgName("double")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateArticlesFirstTime)->ArgName("double")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreparedStatements)->ArgName("double")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
     UseUtf8CharacterSet();
     wxInitializer initializer;
     benchmark::Initialize(&argc, argv);
-    wxString path = argc > 1 ? wxString(argv[1]) : wxFileName(wxString(argv[0])).GetPath() + "/Zorvath.zvtdata";
+    g_path = argc > 1 ? wxString(argv[1]) : wxFileName(wxString(argv[0])).GetPath() + "/Zorvath.zvtdata";
     try {
-        g_catalogue.OpenReadOnly(path);
+        g_catalogue.OpenReadOnly(g_path);
     } catch (const wxSQLite3Exception& e) {
-        std::fprintf(stderr, "cannot open the catalogue %s: %s\n", static_cast<const char*>(path.utf8_str()),
+        std::fprintf(stderr, "cannot open the catalogue %s: %s\n", static_cast<const char*>(g_path.utf8_str()),
             static_cast<const char*>(e.GetMessage().utf8_str()));
         return 1;
     }
@@ -161,7 +203,12 @@ int main(int argc, char** argv)
     context.commessa = &g_job;
     context.frenchInterface = false;
 
-    benchmark::RunSpecifiedBenchmarks();
+    RunWithRatios({
+        {"BM_UpdateArticles/double:0", "BM_PreparedStatements/double:0"},
+        {"BM_UpdateArticles/double:1", "BM_PreparedStatements/double:1"},
+        {"BM_UpdateArticlesFirstTime/double:0", "BM_PreparedStatements/double:0"},
+        {"BM_UpdateArticlesFirstTime/double:1", "BM_PreparedStatements/double:1"},
+    });
     benchmark::Shutdown();
     g_catalogue.Close();
     return 0;

@@ -24,6 +24,8 @@ target_link_libraries(wx_gui INTERFACE ${wxWidgets_LIBRARIES})
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(WXSQLITE3 REQUIRED IMPORTED_TARGET wxsqlite3-3.2)
+# The catalogue steps its statements with the engine's own API under the wrapper's connection.
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 
 if(CORVANE_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -141,7 +141,7 @@ void ReadLikeTheProgram(Catalogue& catalogue)
         editor.UpdateArticles();
         editor.FirstValidationFailure();
     }
-    catalogue.Query(ArticleLookupQuery(1717, settings.LanguageID), [](wxSQLite3ResultSet& row) {
+    catalogue.Query(ArticleLookupQuery(1717, settings.LanguageID), [](const CatalogueRow& row) {
         row.GetString("CODE_COMPLETE", wxEmptyString);
         row.GetInt("NUM_PIECES", 0);
         row.GetString("DESCRIPTION", wxEmptyString);

@@ -46,14 +46,14 @@ TEST_F(CatalogueTest, QueryReadsRowsWithDefaultsForNull)
 {
     MessageRecorder messages;
     wxArrayString seen;
-    EXPECT_TRUE(catalogue.Query(ArticleLookupQuery(1813, 2), [&](wxSQLite3ResultSet& row) {
+    EXPECT_TRUE(catalogue.Query(ArticleLookupQuery(1813, 2), [&](const CatalogueRow& row) {
         seen.push_back(row.GetString("CODE_COMPLETE", "") + "|" + row.GetString("DESCRIPTION", "") + "|"
             + wxString::Format("%d", row.GetInt("NUM_PIECES", 0)));
     }));
-    EXPECT_TRUE(catalogue.Query(ArticleLookupQuery(1814, 2), [&](wxSQLite3ResultSet& row) {
+    EXPECT_TRUE(catalogue.Query(ArticleLookupQuery(1814, 2), [&](const CatalogueRow& row) {
         seen.push_back(row.GetString("CODE_COMPLETE", "") + "|" + wxString::Format("%d", row.GetInt("NUM_PIECES", 0)));
     }));
-    EXPECT_TRUE(catalogue.Query(ArticleLookupQuery(1813, 6), [&](wxSQLite3ResultSet&) { seen.push_back("?"); }));
+    EXPECT_TRUE(catalogue.Query(ArticleLookupQuery(1813, 6), [&](const CatalogueRow&) { seen.push_back("?"); }));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], wxString::FromUTF8("QX.1813|Gâche|10"));
     EXPECT_EQ(seen[1], "|0");
@@ -64,12 +64,12 @@ TEST_F(CatalogueTest, ADatabaseErrorIsReportedOnceAndKeepsWhatWasRead)
 {
     MessageRecorder messages;
     int rows = 0;
-    EXPECT_FALSE(catalogue.Query("SELECT * FROM KVX_KIT_BASE", [&](wxSQLite3ResultSet&) { ++rows; }));
+    EXPECT_FALSE(catalogue.Query("SELECT * FROM KVX_KIT_BASE", [&](const CatalogueRow&) { ++rows; }));
     EXPECT_EQ(messages.Transcript(), std::string(DATA_ERROR) + "SQL logic error[1]: no such table: KVX_KIT_BASE\n");
 
     // A column the result does not have fails at the first row read.
     messages.Clear();
-    EXPECT_FALSE(catalogue.Query("SELECT ID FROM T_ARTICLES ORDER BY ID", [&](wxSQLite3ResultSet& row) {
+    EXPECT_FALSE(catalogue.Query("SELECT ID FROM T_ARTICLES ORDER BY ID", [&](const CatalogueRow& row) {
         ++rows;
         row.GetInt("id", 0);
     }));
@@ -77,10 +77,83 @@ TEST_F(CatalogueTest, ADatabaseErrorIsReportedOnceAndKeepsWhatWasRead)
     EXPECT_EQ(messages.Transcript(), std::string(DATA_ERROR) + "WXSQLITE_ERROR[1000]: Invalid field index\n");
 }
 
+namespace {
+
+// The codes of the articles, in order, as one text.
+std::string Codes(Catalogue& catalogue)
+{
+    std::string codes;
+    catalogue.Query("SELECT CODE_COMPLETE FROM T_ARTICLES ORDER BY ID",
+        [&](const CatalogueRow& row) { codes += std::string(row.GetString("CODE_COMPLETE", "-").utf8_str()) + ";"; });
+    return codes;
+}
+
+} // namespace
+
+// The catalogue does not change while it is open: an answer is read from the
+// file once, and read again only once the catalogue has been opened again
+// (as an update does).
+TEST_F(CatalogueTest, AnswersAreKeptUntilTheCatalogueIsOpenedAgain)
+{
+    MessageRecorder messages;
+    EXPECT_EQ(Codes(catalogue), "QX.1813;-;");
+    {
+        wxSQLite3Database other;
+        other.Open(path);
+        other.ExecuteUpdate("UPDATE T_ARTICLES SET CODE_COMPLETE = 'NEW'");
+    }
+    EXPECT_EQ(Codes(catalogue), "QX.1813;-;");
+    EXPECT_EQ(catalogue.CachedAnswers(), 1u);
+
+    catalogue.Close();
+    EXPECT_EQ(catalogue.CachedAnswers(), 0u);
+    catalogue.OpenReadOnly(path);
+    EXPECT_EQ(Codes(catalogue), "NEW;NEW;");
+    EXPECT_EQ(messages.Transcript(), "");
+}
+
+// Only a whole answer is kept: after an error part way the next asking reads
+// every row again, and a reader may ask another question from inside a row.
+TEST_F(CatalogueTest, AnAnswerCutShortByAnErrorIsNotKept)
+{
+    MessageRecorder messages;
+    const wxString sql = "SELECT ID FROM T_ARTICLES ORDER BY ID";
+    EXPECT_FALSE(catalogue.Query(sql, [&](const CatalogueRow& row) { row.GetInt("id", 0); }));
+    EXPECT_EQ(messages.Transcript(), std::string(DATA_ERROR) + "WXSQLITE_ERROR[1000]: Invalid field index\n");
+    EXPECT_EQ(catalogue.CachedAnswers(), 0u);
+
+    messages.Clear();
+    std::vector<int> ids;
+    std::string codes;
+    for (int pass = 0; pass < 2; ++pass) {
+        ids.clear();
+        codes.clear();
+        EXPECT_TRUE(catalogue.Query(sql, [&](const CatalogueRow& row) {
+            ids.push_back(row.GetInt("ID", 0));
+            codes += Codes(catalogue);
+        }));
+        EXPECT_EQ(ids, (std::vector<int>{1813, 1814}));
+        EXPECT_EQ(codes, "QX.1813;-;QX.1813;-;");
+    }
+    EXPECT_EQ(catalogue.CachedAnswers(), 2u);
+    EXPECT_EQ(messages.Transcript(), "");
+}
+
+// Only a SELECT is answered from memory: a setting or a write runs every time.
+TEST_F(CatalogueTest, OnlyReadingStatementsAreKept)
+{
+    MessageRecorder messages;
+    EXPECT_TRUE(catalogue.Query("PRAGMA busy_timeout = 100", [](const CatalogueRow&) {}));
+    EXPECT_FALSE(catalogue.Query("DELETE FROM T_ARTICLES", [](const CatalogueRow&) {}));
+    EXPECT_FALSE(catalogue.Query("DELETE FROM T_ARTICLES", [](const CatalogueRow&) {}));
+    EXPECT_EQ(catalogue.CachedAnswers(), 0u);
+    EXPECT_EQ(messages.Messages().size(), 2u);
+}
+
 TEST_F(CatalogueTest, TheCatalogueIsNeverWritten)
 {
     MessageRecorder messages;
-    EXPECT_FALSE(catalogue.Query("DELETE FROM T_ARTICLES", [](wxSQLite3ResultSet&) {}));
+    EXPECT_FALSE(catalogue.Query("DELETE FROM T_ARTICLES", [](const CatalogueRow&) {}));
     EXPECT_NE(messages.Transcript().find("readonly"), std::string::npos) << messages.Transcript();
 }
 
@@ -129,7 +202,7 @@ TEST(CatalogueCheck, QueriesOnAClosedCatalogueAreReported)
 {
     MessageRecorder messages;
     Catalogue catalogue;
-    EXPECT_FALSE(catalogue.Query(ArticleLookupQuery(1, 1), [](wxSQLite3ResultSet&) {}));
+    EXPECT_FALSE(catalogue.Query(ArticleLookupQuery(1, 1), [](const CatalogueRow&) {}));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Messages()[0].text.StartsWith("Si e' verificato un errore di accesso ai dati: "));
 }
@@ -146,7 +219,7 @@ TEST_F(CatalogueTest, ACatalogueLockedByAnotherProgramIsReportedAsInUse)
         = "error: Il catalogo e' in uso da un altro programma.\n" + std::string(path.utf8_str()) + "\n";
 
     MessageRecorder messages;
-    EXPECT_FALSE(catalogue.Query(ArticleLookupQuery(1813, 1), [](wxSQLite3ResultSet&) {}));
+    EXPECT_FALSE(catalogue.Query(ArticleLookupQuery(1813, 1), [](const CatalogueRow&) {}));
     EXPECT_EQ(messages.Transcript(), inUse);
 
     messages.Clear();

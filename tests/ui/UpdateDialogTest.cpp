@@ -257,7 +257,7 @@ TEST_F(UpdateDialogTest, ClosingTheDialogDuringTheDownloadCancelsIt)
         EXPECT_FALSE(wxFileExists(app.dir.File("Zorvath.zvtdata.bak")));
         wxString date;
         EXPECT_TRUE(wxGetApp().m_db.Query(
-            "SELECT testo FROM DATI_SERVIZIO WHERE ID = 1", [&](wxSQLite3ResultSet& row) { date = row.GetString(0); }));
+            "SELECT testo FROM DATI_SERVIZIO WHERE ID = 1", [&](const CatalogueRow& row) { date = row.GetString(0); }));
         EXPECT_EQ(date, demoDate);
         EXPECT_EQ(wxGetApp().m_archiveVersion, demoDate);
     }

@@ -18,7 +18,7 @@ std::vector<ListEntry> ReadExtruders()
 {
     std::vector<ListEntry> entries{{NO_EXTRUDER, _("Non specificato")}};
     CurrentApp().catalogue->Query("SELECT * FROM T_PROFILE_PRODUCERS WHERE ID <> 1 AND CAT = 'S' ORDER BY NAME",
-        [&entries](wxSQLite3ResultSet& row) {
+        [&entries](const CatalogueRow& row) {
             entries.push_back({row.GetInt("ID", 0), row.GetString("NAME", wxEmptyString)});
         });
     return entries;
@@ -29,7 +29,7 @@ std::vector<ListEntry> ReadProfiles(int extruder)
     std::vector<ListEntry> entries;
     const wxString sql = "SELECT * FROM T_PROFILES WHERE PROFILE_PRODUCER_ID = " + FormatInt(extruder)
         + " AND PR_ELIMINATO = 'N' AND CAT = 'S' ORDER BY DESCRIPTION";
-    CurrentApp().catalogue->Query(sql, [&entries](wxSQLite3ResultSet& row) {
+    CurrentApp().catalogue->Query(sql, [&entries](const CatalogueRow& row) {
         const int id = row.GetInt("ID", 0);
         if (id != HIDDEN_PROFILE)
             entries.push_back({id, row.GetString("DESCRIPTION", wxEmptyString)});

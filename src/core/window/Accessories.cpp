@@ -29,7 +29,7 @@ constexpr int KEEPER_QXM4471 = 1796;
 
 bool WindowEditor::AddArticleById(std::vector<CArticolo>& articles, int articleId, const wxString& finish, int quantity)
 {
-    return GetCatalogue().Query(ArticleLookupQuery(articleId, LanguageID()), [&](wxSQLite3ResultSet& row) {
+    return GetCatalogue().Query(ArticleLookupQuery(articleId, LanguageID()), [&](const CatalogueRow& row) {
         const ArticleColumns& columns = ArticleColumnNames();
         const wxString code = row.GetString(columns.code, wxString());
         const wxString description = row.GetString(columns.description, wxString());

@@ -51,39 +51,6 @@ bool IsIncomplete(const CSerramento& s)
 
 CArticolo HeaderLine(const wxString& text) { return CArticolo(wxString(), wxString(), text, 0, wxString(), 0); }
 
-// One read transaction over the computation's queries: the catalogue file
-// is then locked and checked for changes once, not at every query, which
-// is most of the cost of these small queries. Failing to start or end it
-// is not the user's concern: each query still reports its own errors.
-class ReadTransaction {
-public:
-    explicit ReadTransaction(wxSQLite3Database& db) : m_db(db)
-    {
-        try {
-            if (m_db.IsOpen() && m_db.GetAutoCommit()) {
-                m_db.Begin();
-                m_started = true;
-            }
-        } catch (const wxSQLite3Exception&) {
-        }
-    }
-    ~ReadTransaction()
-    {
-        try {
-            // Some errors end the transaction by themselves.
-            if (m_started && m_db.IsOpen() && !m_db.GetAutoCommit())
-                m_db.Commit();
-        } catch (const wxSQLite3Exception&) {
-        }
-    }
-    ReadTransaction(const ReadTransaction&) = delete;
-    ReadTransaction& operator=(const ReadTransaction&) = delete;
-
-private:
-    wxSQLite3Database& m_db;
-    bool m_started = false;
-};
-
 } // namespace
 
 void WindowEditor::UpdateArticles()
@@ -116,7 +83,7 @@ void WindowEditor::UpdateArticles()
     if (s.CodiceComandoID != NO_HANDLE && s.FinituraComandoID < 0)
         return;
 
-    const ReadTransaction transaction(GetCatalogue().Database());
+    const Catalogue::ReadScope reading(GetCatalogue());
     std::vector<CArticolo>& articles = m_serramento.Articoli;
     const wxString hingeFinish = m_choFinituraCerniera.SelectedText();
     articles.push_back(HeaderLine(_("ANTA RIBALTA")));
@@ -156,7 +123,7 @@ void WindowEditor::UpdateArticles()
 
 void WindowEditor::AddArticlesFromQuery(const wxString& query, std::vector<CArticolo>& articles, const wxString& finish)
 {
-    GetCatalogue().Query(query, [&](wxSQLite3ResultSet& row) {
+    GetCatalogue().Query(query, [&](const CatalogueRow& row) {
         const ArticleColumns& columns = ArticleColumnNames();
         const wxString code = row.GetString(columns.code, wxString());
         const wxString description = row.GetString(columns.description, wxString());

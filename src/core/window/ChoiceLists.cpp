@@ -145,7 +145,7 @@ void WindowEditor::FillFinishes(ChoiceState<ClientDataFiniture>& choice, int art
                          "t_finishings_to_articles.finishing_id = T_FINISHINGS.ID "
                          "WHERE t_finishings_to_articles.article_id = "
         + FormatInt(article) + " ORDER BY T_FINISHINGS.CODE";
-    GetCatalogue().Query(sql, [&choice](wxSQLite3ResultSet& row) {
+    GetCatalogue().Query(sql, [&choice](const CatalogueRow& row) {
         choice.Append(row.GetString("CODE", wxEmptyString), ClientDataFiniture{row.GetInt("ID", 0)});
     });
 }
@@ -186,7 +186,7 @@ void WindowEditor::FillHandleCodes()
     m_choCodiceComando.Clear();
     m_choFinituraComando.Clear();
 
-    GetCatalogue().Query(sql, [this](wxSQLite3ResultSet& row) {
+    GetCatalogue().Query(sql, [this](const CatalogueRow& row) {
         m_choCodiceComando.Append(
             row.GetString("CODE_COMPLETE", wxEmptyString), ClientDataCodiciComando{row.GetInt("ID", 0)});
     });
@@ -208,7 +208,7 @@ bool WindowEditor::IsArticleForProfile(int profile, int article)
     bool linked = false;
     const wxString sql = "select * from t_profiles_to_articles where article_id = " + FormatInt(article)
         + " and profile_id = " + FormatInt(profile);
-    if (!GetCatalogue().Query(sql, [&linked](wxSQLite3ResultSet&) { linked = true; }))
+    if (!GetCatalogue().Query(sql, [&linked](const CatalogueRow&) { linked = true; }))
         return false;
     return linked;
 }
@@ -228,7 +228,7 @@ void WindowEditor::FillBolts()
     GetCatalogue().Query(
         "SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.ID FROM T_ARTICLES WHERE T_ARTICLES.ID BETWEEN 1760 "
         "AND 1765 ORDER BY T_ARTICLES.ID",
-        [this](wxSQLite3ResultSet& row) {
+        [this](const CatalogueRow& row) {
             m_choPaletto.Append(row.GetString("CODE_COMPLETE", wxEmptyString), ClientDataPaletti{row.GetInt("ID", 0)});
         });
 }

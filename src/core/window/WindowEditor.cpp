@@ -106,6 +106,8 @@ bool WindowEditor::TransferDataFromWindow()
 
 bool WindowEditor::TransferDataToWindow()
 {
+    // The choice lists' queries share one read of the catalogue.
+    const Catalogue::ReadScope reading(GetCatalogue());
     m_filling = true;
     const CSerramento& s = m_serramento;
 

@@ -117,7 +117,7 @@ protected:
     wxString Marker()
     {
         wxString marker;
-        live.Query("SELECT NAME FROM MARKER", [&](wxSQLite3ResultSet& row) { marker = row.GetString(0); });
+        live.Query("SELECT NAME FROM MARKER", [&](const CatalogueRow& row) { marker = row.GetString(0); });
         return marker;
     }
 

@@ -60,7 +60,7 @@ TEST(MakeUpdateTest, ThePublishedUpdateIsOfferedAndInstalls)
     EXPECT_EQ(InstallCatalogueArchive(archive, live, cataloguePath, version), InstallResult::Installed);
     EXPECT_EQ(version, "20300101");
     wxString marker;
-    live.Query("SELECT NAME FROM MARKER", [&](wxSQLite3ResultSet& row) { marker = row.GetString(0); });
+    live.Query("SELECT NAME FROM MARKER", [&](const CatalogueRow& row) { marker = row.GetString(0); });
     EXPECT_EQ(marker, "new");
     EXPECT_EQ(messages.Transcript(), "");
     live.Close();
