@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
+#include "RatioReporter.h"
 #include "app/CharacterSet.h"
 
 int main(int argc, char** argv)
@@ -10,7 +11,7 @@ int main(int argc, char** argv)
     UseUtf8CharacterSet();
     wxInitializer initializer;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RunWithRatios(RatioPairs());
     benchmark::Shutdown();
     return 0;
 }

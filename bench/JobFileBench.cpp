@@ -20,7 +20,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "RatioReporter.h"
 #include "document/Commessa.h"
 #include "document/JobFileWriter.h"
 
@@ -173,6 +175,8 @@ void BM_XmlLibraryLoadFile(benchmark::State& state, const wxString& path)
     }
 }
 
+std::vector<std::string> g_files;
+
 const bool g_fileBenchmarks = [] {
     const char* jobs = std::getenv("CORVANE_BENCH_JOBS");
     std::istringstream list(jobs ? jobs : "");
@@ -180,6 +184,7 @@ const bool g_fileBenchmarks = [] {
         if (file.empty())
             continue;
         const wxString path = wxString::FromUTF8(file);
+        g_files.push_back(file);
         benchmark::RegisterBenchmark(("BM_LoadFile/" + file).c_str(), BM_LoadFile, path)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_XmlLibraryLoadFile/" + file).c_str(), BM_XmlLibraryLoadFile, path)
             ->Unit(benchmark::kMillisecond);
@@ -195,3 +200,13 @@ BENCHMARK(BM_Load)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_XmlLibraryLoad)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLongText)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadUnknownElements)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+std::vector<RatioReporter::Pair> RatioPairs()
+{
+    std::vector<RatioReporter::Pair> pairs;
+    for (const char* windows : {"100", "1000", "10000"})
+        pairs.push_back({std::string("BM_Load/") + windows, std::string("BM_XmlLibraryLoad/") + windows});
+    for (const std::string& file : g_files)
+        pairs.push_back({"BM_LoadFile/" + file, "BM_XmlLibraryLoadFile/" + file});
+    return pairs;
+}

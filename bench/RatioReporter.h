@@ -29,3 +29,7 @@ private:
 
 // Runs the benchmarks selected on the command line with a RatioReporter.
 void RunWithRatios(std::vector<RatioReporter::Pair> pairs);
+
+// The pairs of a benchmark program that uses the shared entry point
+// (BenchMain.cpp); each such program defines it.
+std::vector<RatioReporter::Pair> RatioPairs();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "RatioReporter.h"
 #include "document/Commessa.h"
 #include "report/JobReports.h"
 #include "report/OrderTotals.h"
@@ -81,3 +82,6 @@ BENCHMARK(BM_OrderTotals)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderTextBytes)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkshopReport)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderReport)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// No bare-library anchor here: the times stand alone.
+std::vector<RatioReporter::Pair> RatioPairs() { return {}; }

@@ -6,6 +6,13 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace {
 
 constexpr double PointsPerMm = 72.0 / 25.4;
@@ -35,6 +42,38 @@ wxString ResolvedFamily(PangoContext* context, const wxString& family)
     return resolved;
 }
 
+// What decides a cell's layout: its text, the font size and the ellipsis width.
+struct LayoutKey {
+    std::wstring text;
+    int size = 0;  // pango units
+    int width = 0; // pango units; -1 without an ellipsis
+
+    bool operator==(const LayoutKey& other) const
+    {
+        return size == other.size && width == other.width && text == other.text;
+    }
+};
+
+struct LayoutKeyHash {
+    std::size_t operator()(const LayoutKey& key) const
+    {
+        const std::size_t text = std::hash<std::wstring>()(key.text);
+        return text ^ (std::hash<int>()(key.size) * 31 + std::hash<int>()(key.width));
+    }
+};
+
+// A laid-out text kept for drawing again: shaping is most of what a cell
+// costs, and a table repeats its finishes, quantities, descriptions and
+// pack sizes on every page.
+struct ShapedText {
+    PangoLayout* layout = nullptr;
+    double width = 0;    // logical width, mm
+    double baseline = 0; // from the layout's top, mm
+};
+
+// Layouts kept at most; past this the cache starts again.
+constexpr std::size_t MAX_SHAPED_TEXTS = 4096;
+
 } // namespace
 
 struct PdfDocument::Impl {
@@ -44,9 +83,66 @@ struct PdfDocument::Impl {
     PangoContext* context = nullptr;
     PangoLayout* layout = nullptr;
     PangoFontDescription* font = nullptr;
+    int fontSize = 0; // pango units
+    // A text is laid out once for itself the second time it is drawn: most
+    // texts seen once (article codes) are never seen again.
+    std::unordered_set<LayoutKey, LayoutKeyHash> seenOnce;
+    std::unordered_map<LayoutKey, ShapedText, LayoutKeyHash> shaped;
+
+    void ForgetShapes()
+    {
+        for (auto& entry : shaped)
+            g_object_unref(entry.second.layout);
+        shaped.clear();
+        seenOnce.clear();
+    }
+
+    // Sets a layout to the text and the current font and ellipsis width.
+    void Prepare(PangoLayout* target, const char* utf8, int width) const
+    {
+        pango_layout_set_font_description(target, font);
+        pango_layout_set_width(target, width);
+        pango_layout_set_ellipsize(target, width >= 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+        pango_layout_set_text(target, utf8, -1);
+    }
+
+    static ShapedText Measure(PangoLayout* target)
+    {
+        PangoRectangle logical;
+        pango_layout_get_extents(target, nullptr, &logical);
+        return {target, static_cast<double>(logical.width) / PANGO_SCALE,
+            static_cast<double>(pango_layout_get_baseline(target)) / PANGO_SCALE};
+    }
+
+    // The text laid out, from the cache when it has been drawn before.
+    ShapedText Shape(const wxString& text, int width)
+    {
+        LayoutKey key{std::wstring(text.wc_str(), text.length()), fontSize, width};
+        const auto found = shaped.find(key);
+        if (found != shaped.end())
+            return found->second;
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        if (seenOnce.find(key) == seenOnce.end()) {
+            if (seenOnce.size() >= MAX_SHAPED_TEXTS)
+                seenOnce.clear();
+            seenOnce.insert(std::move(key));
+            Prepare(layout, utf8, width);
+            return Measure(layout);
+        }
+        if (shaped.size() >= MAX_SHAPED_TEXTS)
+            ForgetShapes();
+        PangoLayout* own = pango_layout_new(context);
+        pango_layout_set_single_paragraph_mode(own, TRUE);
+        Prepare(own, utf8, width);
+        const ShapedText result = Measure(own);
+        seenOnce.erase(key);
+        shaped.emplace(std::move(key), result);
+        return result;
+    }
 
     ~Impl()
     {
+        ForgetShapes();
         if (font)
             pango_font_description_free(font);
         if (layout)
@@ -116,7 +212,8 @@ void PdfDocument::SetFont(double points)
         pango_font_description_free(d.font);
     d.font = pango_font_description_new();
     pango_font_description_set_family(d.font, m_family.utf8_str());
-    pango_font_description_set_absolute_size(d.font, points / PointsPerMm * PANGO_SCALE);
+    d.fontSize = static_cast<int>(points / PointsPerMm * PANGO_SCALE);
+    pango_font_description_set_absolute_size(d.font, d.fontSize);
     pango_layout_set_font_description(d.layout, d.font);
 }
 
@@ -136,12 +233,8 @@ void PdfDocument::Cell(double w, double h, const wxString& text, Align align, Ov
     if (!text.empty()) {
         Impl& d = *m_impl;
         const bool ellipsis = overflow == Overflow::Ellipsis && w > 2 * CellMargin;
-        pango_layout_set_width(d.layout, ellipsis ? static_cast<int>((w - 2 * CellMargin) * PANGO_SCALE) : -1);
-        pango_layout_set_ellipsize(d.layout, ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
-        pango_layout_set_text(d.layout, text.utf8_str(), -1);
-        PangoRectangle logical;
-        pango_layout_get_extents(d.layout, nullptr, &logical);
-        const double width = static_cast<double>(logical.width) / PANGO_SCALE;
+        const ShapedText shape = d.Shape(text, ellipsis ? static_cast<int>((w - 2 * CellMargin) * PANGO_SCALE) : -1);
+        const double width = shape.width;
         double left = m_x + CellMargin;
         if (align == Align::Right)
             left = m_x + w - CellMargin - width;
@@ -150,8 +243,8 @@ void PdfDocument::Cell(double w, double h, const wxString& text, Align align, Ov
         // The baseline sits where the cell-based libraries put it, so the
         // page matches their layout: 0.3 font sizes below the cell's middle.
         const double baseline = m_y + h / 2 + 0.3 * m_fontPoints / PointsPerMm;
-        cairo_move_to(d.cr, left, baseline - static_cast<double>(pango_layout_get_baseline(d.layout)) / PANGO_SCALE);
-        pango_cairo_show_layout(d.cr, d.layout);
+        cairo_move_to(d.cr, left, baseline - shape.baseline);
+        pango_cairo_show_layout(d.cr, shape.layout);
     }
     m_x += w;
     m_lastHeight = h;

@@ -437,3 +437,54 @@ TEST(PdfExport, ALongDescriptionEndsBeforeThePackSizeWhileNumbersStayWhole)
     EXPECT_NEAR(pack->xMax, 192 * PtPerMm, 0.5);
     EXPECT_NE(Find(words, "QXA060D.20"), nullptr);
 }
+
+// A text drawn again is drawn as it was laid out for its own font size,
+// alignment and ellipsis, however often it comes back.
+TEST(PdfDocument, ATextDrawnAgainKeepsItsSizeAlignmentAndEllipsis)
+{
+    PdfDocument pdf;
+    pdf.AddPage();
+    for (const double points : {10.0, 8.0}) {
+        pdf.SetFont(points);
+        for (int again = 0; again < 3; ++again) {
+            pdf.Cell(60, 6, "Ferramenta");
+            pdf.Cell(40, 6, "Ferramenta", PdfDocument::Align::Right);
+            pdf.Cell(20, 6, "Maniglia Maniglia Maniglia", PdfDocument::Align::Left, PdfDocument::Overflow::Ellipsis);
+            pdf.Cell(60, 6, "Maniglia Maniglia Maniglia");
+            pdf.Ln();
+        }
+    }
+    std::string bytes;
+    wxString error;
+    ASSERT_TRUE(pdf.SaveTo(bytes, error)) << error;
+    TempDir dir;
+    const wxString path = dir.File("again.pdf");
+    WriteFileBytes(path, bytes);
+
+    std::vector<std::vector<Word>> rows(6);
+    for (const Word& w : Words(path))
+        rows.at(static_cast<std::size_t>((w.yMin / PtPerMm - 10) / 6)).push_back(w);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(r);
+        const std::vector<Word>& row = rows[r];
+        ASSERT_GE(row.size(), 5u);
+        const double scale = r < 3 ? 1.0 : 0.8;
+        const std::vector<Word>& first = rows[r < 3 ? 0 : 3];
+        const Word& left = row[0];
+        const Word& right = row[1];
+        EXPECT_EQ(left.text, "Ferramenta");
+        EXPECT_EQ(right.text, "Ferramenta");
+        EXPECT_NEAR(left.xMin, 11 * PtPerMm, Tolerance);
+        EXPECT_NEAR(right.xMax, 109 * PtPerMm, Tolerance);
+        EXPECT_NEAR(left.xMax - left.xMin, (rows[0][0].xMax - rows[0][0].xMin) * scale, Tolerance);
+        EXPECT_NEAR(right.xMax - right.xMin, left.xMax - left.xMin, Tolerance);
+        // The ellipsised text ends inside its cell; the same text beside it runs whole.
+        double ellipsisEnd = 0;
+        for (const Word& w : row)
+            if (w.xMin < 130 * PtPerMm && w.xMin > 110 * PtPerMm)
+                ellipsisEnd = std::max(ellipsisEnd, w.xMax);
+        EXPECT_LE(ellipsisEnd, 129 * PtPerMm + Tolerance);
+        EXPECT_NEAR(row.back().xMax, first.back().xMax, Tolerance);
+        EXPECT_GT(row.back().xMax, 150 * PtPerMm * scale);
+    }
+}
