@@ -3,7 +3,7 @@
 #include <string>
 #include <wx/file.h>
 
-#include <curl/curl.h>
+#include "update/CurlLibrary.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,37 +19,35 @@ constexpr long STALL_TIMEOUT_SECONDS = 30;
 constexpr long VERSION_FILE_TIMEOUT_SECONDS = 30;
 constexpr std::size_t VERSION_FILE_LIMIT = 64 * 1024;
 
-void InitialiseCurlOnce()
-{
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-}
+// Only once Curl() has been found loaded (NewHandle).
+const CurlLibrary& Api() { return *Curl(); }
 
 struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { Api().easy_cleanup(handle); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
 
 CurlHandle NewHandle(const wxString& url, char* errorBuffer)
 {
-    InitialiseCurlOnce();
-    CurlHandle curl(curl_easy_init());
+    if (!Curl())
+        return CurlHandle();
+    CurlHandle curl(Api().easy_init());
     if (!curl)
         return curl;
     CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, static_cast<const char*>(url.utf8_str()));
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, STALL_TIMEOUT_SECONDS);
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(DOWNLOAD_CHUNK_SIZE));
+    Api().easy_setopt(h, CURLOPT_URL, static_cast<const char*>(url.utf8_str()));
+    Api().easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    Api().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    Api().easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    Api().easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Api().easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    Api().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    Api().easy_setopt(h, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+    Api().easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Api().easy_setopt(h, CURLOPT_LOW_SPEED_TIME, STALL_TIMEOUT_SECONDS);
+    Api().easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(DOWNLOAD_CHUNK_SIZE));
     const wxString agent = "Corvane/" + PROGRAM_VERSION;
-    curl_easy_setopt(h, CURLOPT_USERAGENT, static_cast<const char*>(agent.utf8_str()));
+    Api().easy_setopt(h, CURLOPT_USERAGENT, static_cast<const char*>(agent.utf8_str()));
     return curl;
 }
 
@@ -66,7 +64,7 @@ TransferStatus Classify(CURL* h, CURLcode code, bool cancelled, bool writeFailed
     if (code == CURLE_HTTP_RETURNED_ERROR)
         return TransferStatus::NoAnswer;
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    Api().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     // Before the server said anything the failure is "no answer"; once it
     // has, the transfer broke off.
     return status == 0 && received == 0 ? TransferStatus::NoAnswer : TransferStatus::Failed;
@@ -131,7 +129,7 @@ size_t WriteChunks(char* data, size_t size, size_t count, void* user)
     if (!state.sizeReported) {
         state.sizeReported = true;
         curl_off_t length = -1;
-        curl_easy_getinfo(state.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        Api().easy_getinfo(state.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length > 0 && state.observer->sizeKnown)
             state.observer->sizeKnown(static_cast<wxFileOffset>(length));
     }
@@ -160,7 +158,7 @@ bool StillWanted(DownloadState& state)
 }
 
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { Api().multi_cleanup(multi); }
 };
 
 // Runs the transfer in short waits, so that the observer is asked every
@@ -168,19 +166,19 @@ struct MultiDeleter {
 // callback comes only once a second then.
 CURLcode PerformInSlices(CURL* easy, DownloadState& state)
 {
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+    std::unique_ptr<CURLM, MultiDeleter> multi(Api().multi_init());
+    if (!multi || Api().multi_add_handle(multi.get(), easy) != CURLM_OK)
         return CURLE_OUT_OF_MEMORY;
     CURLcode result = CURLE_OK;
     for (;;) {
         int running = 0;
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+        if (Api().multi_perform(multi.get(), &running) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             break;
         }
         if (running == 0) {
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+            while (CURLMsg* message = Api().multi_info_read(multi.get(), &left))
                 if (message->msg == CURLMSG_DONE)
                     result = message->data.result;
             break;
@@ -189,12 +187,12 @@ CURLcode PerformInSlices(CURL* easy, DownloadState& state)
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
-        if (curl_multi_poll(multi.get(), nullptr, 0, WAIT_SLICE_MS, nullptr) != CURLM_OK) {
+        if (Api().multi_poll(multi.get(), nullptr, 0, WAIT_SLICE_MS, nullptr) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             break;
         }
     }
-    curl_multi_remove_handle(multi.get(), easy);
+    Api().multi_remove_handle(multi.get(), easy);
     return result;
 }
 
@@ -208,10 +206,10 @@ TransferStatus FetchBytes(const wxString& url, std::string& body)
     if (!curl)
         return TransferStatus::Failed;
     FetchState state{&body};
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, VERSION_FILE_TIMEOUT_SECONDS);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, AppendToString);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &state);
-    const CURLcode code = curl_easy_perform(curl.get());
+    Api().easy_setopt(curl.get(), CURLOPT_TIMEOUT, VERSION_FILE_TIMEOUT_SECONDS);
+    Api().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, AppendToString);
+    Api().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &state);
+    const CURLcode code = Api().easy_perform(curl.get());
     return Classify(curl.get(), code, false, state.tooLong, static_cast<wxFileOffset>(body.size()));
 }
 
@@ -228,8 +226,8 @@ TransferStatus DownloadToFile(const wxString& url, const wxString& path, const T
     state.curl = curl.get();
     state.file = &file;
     state.observer = &observer;
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, WriteChunks);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &state);
+    Api().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, WriteChunks);
+    Api().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &state);
     CURLcode code = PerformInSlices(curl.get(), state);
     if (code == CURLE_OK && !FlushChunk(state))
         code = CURLE_WRITE_ERROR;

@@ -7,6 +7,7 @@
 #include "document/Serramento.h"
 #include "window/ClientData.h"
 #include "window/EditorControls.h"
+#include "window/WindowPicture.h"
 
 class Catalogue;
 
@@ -39,9 +40,6 @@ enum WindowDialogId {
     ID_ALT_INF_350 = 10045,
     ID_ALT_CREMONESE_300 = 10046,
 };
-
-// The picture matching the window type and opening side.
-enum class WindowPicture { SingleLeft, DoubleLeft, SingleRight, DoubleRight };
 
 // The window dialog without widgets: the controls' state, the working
 // record, every fill, rule, validation and the bill of materials. The form

@@ -48,7 +48,6 @@ bool KalvexApp::OnInit()
     m_settings.LoadSettings(*wxConfigBase::Get());
     m_printing = new CQDHtmlEasyPrinting("Corvane", nullptr);
 
-    LoadWindowPictures();
     SetUpLanguage(programDir);
     ParseCommandLine(startDir);
     OpenCatalogue();
@@ -135,10 +134,24 @@ void KalvexApp::ParseCommandLine(const wxString& startDir)
     m_startFile = path.GetFullPath();
 }
 
-void KalvexApp::LoadWindowPictures()
+const wxBitmap& KalvexApp::WindowPictureBitmap(WindowPicture picture)
 {
-    m_bmpAntaDestra = AntaDestraPicture();
-    m_bmpAntaSinistra = AntaSinistraPicture();
-    m_bmpDoppiaAntaDestra = DoppiaAntaDestraPicture();
-    m_bmpDoppiaAntaSinistra = DoppiaAntaSinistraPicture();
+    switch (picture) {
+    case WindowPicture::SingleRight:
+        if (!m_bmpAntaDestra.IsOk())
+            m_bmpAntaDestra = AntaDestraPicture();
+        return m_bmpAntaDestra;
+    case WindowPicture::DoubleRight:
+        if (!m_bmpDoppiaAntaDestra.IsOk())
+            m_bmpDoppiaAntaDestra = DoppiaAntaDestraPicture();
+        return m_bmpDoppiaAntaDestra;
+    case WindowPicture::DoubleLeft:
+        if (!m_bmpDoppiaAntaSinistra.IsOk())
+            m_bmpDoppiaAntaSinistra = DoppiaAntaSinistraPicture();
+        return m_bmpDoppiaAntaSinistra;
+    case WindowPicture::SingleLeft: break;
+    }
+    if (!m_bmpAntaSinistra.IsOk())
+        m_bmpAntaSinistra = AntaSinistraPicture();
+    return m_bmpAntaSinistra;
 }

@@ -9,6 +9,7 @@
 #include "app/InterfaceLanguage.h"
 #include "catalogue/Catalogue.h"
 #include "document/Commessa.h"
+#include "window/WindowPicture.h"
 
 class CQDHtmlEasyPrinting;
 class WxMessageSink;
@@ -38,10 +39,14 @@ public:
     Catalogue m_db;
     CAppSettings m_settings;
     CQDHtmlEasyPrinting* m_printing = nullptr;
+    // The window-type pictures, decoded the first time a dialog shows one
+    // (WindowPictureBitmap) and shared by every dialog afterwards: decoding
+    // all four at start-up kept the main frame waiting.
     wxBitmap m_bmpAntaDestra;
     wxBitmap m_bmpAntaSinistra;
     wxBitmap m_bmpDoppiaAntaDestra;
     wxBitmap m_bmpDoppiaAntaSinistra;
+    const wxBitmap& WindowPictureBitmap(WindowPicture picture);
     InterfaceLocale m_locale;
     wxString m_startFile;
     bool m_frenchInterface = false;
@@ -51,7 +56,6 @@ private:
     void SetUpSettingsStore();
     void SetUpLanguage(const wxString& programDir);
     void ParseCommandLine(const wxString& startDir);
-    void LoadWindowPictures();
 
     std::unique_ptr<WxMessageSink> m_messageSink;
 };

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <thread>
 
+#include "app/SharedLibrary.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -26,15 +28,38 @@ struct Question {
     PrinterCheck::Reply reply;
 };
 
+// The print service's library, opened on the first question: the program
+// starts without it.
+struct CupsLibrary {
+    decltype(&::cupsGetDests2) getDests = nullptr;
+    decltype(&::cupsLastError) lastError = nullptr;
+    decltype(&::cupsFreeDests) freeDests = nullptr;
+};
+
+const CupsLibrary* Cups()
+{
+    static const SharedLibrary library("libcups.so.2");
+    static const CupsLibrary* const cups = [] {
+        static CupsLibrary functions;
+        const bool found = library.Find("cupsGetDests2", functions.getDests)
+            && library.Find("cupsLastError", functions.lastError) && library.Find("cupsFreeDests", functions.freeDests);
+        return found ? &functions : nullptr;
+    }();
+    return cups;
+}
+
 PrinterCheck::Reply AskCups()
 {
     PrinterCheck::Reply reply;
+    const CupsLibrary* cups = Cups();
+    if (!cups)
+        return reply; // unanswered: the print service does not answer
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    const ipp_status_t status = cupsLastError();
+    const int count = cups->getDests(CUPS_HTTP_DEFAULT, &dests);
+    const ipp_status_t status = cups->lastError();
     for (int i = 0; i < count; ++i)
         reply.printers.emplace_back(dests[i].name);
-    cupsFreeDests(count, dests);
+    cups->freeDests(count, dests);
     // No printers is an answer only when the service itself said so, not when
     // it could not be reached.
     reply.answered = count > 0 || status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND;

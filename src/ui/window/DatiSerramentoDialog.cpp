@@ -51,15 +51,9 @@ wxTextCtrl* MakeNumber(wxWindow* parent, int id, int width)
 
 wxBitmap PictureOf(WindowPicture picture)
 {
-    // The application loads the four pictures once; tests may run without it.
-    if (auto* app = dynamic_cast<KalvexApp*>(wxTheApp); app && app->m_bmpAntaSinistra.IsOk()) {
-        switch (picture) {
-        case WindowPicture::SingleLeft: return app->m_bmpAntaSinistra;
-        case WindowPicture::DoubleLeft: return app->m_bmpDoppiaAntaSinistra;
-        case WindowPicture::SingleRight: return app->m_bmpAntaDestra;
-        case WindowPicture::DoubleRight: return app->m_bmpDoppiaAntaDestra;
-        }
-    }
+    // The application decodes each picture once; tests may run without it.
+    if (auto* app = dynamic_cast<KalvexApp*>(wxTheApp))
+        return app->WindowPictureBitmap(picture);
     switch (picture) {
     case WindowPicture::SingleLeft: return AntaSinistraPicture();
     case WindowPicture::DoubleLeft: return DoppiaAntaSinistraPicture();
