@@ -35,6 +35,16 @@ class StartUp(unittest.TestCase):
         program.start(*args, cwd=cwd)
         return program
 
+    def test_transfer_and_print_service_libraries_are_not_loaded_at_start(self):
+        # They are opened on the first update or question to the print service.
+        for program in ("corvane", "corvane-cli"):
+            dynamic = subprocess.run(["readelf", "-d", os.path.join(BIN, program)], capture_output=True, text=True,
+                                     check=True).stdout
+            needed = [line for line in dynamic.splitlines() if "(NEEDED)" in line]
+            self.assertTrue(needed, dynamic)
+            for library in ("libcurl", "libcups"):
+                self.assertFalse([line for line in needed if library in line], program)
+
     def test_starts_on_the_demo_catalogue_and_exits_cleanly(self):
         program = self.run_program(os.path.join(BIN, "Zorvath.zvtdata"))
         window = program.wait_window(r"^Nuova commessa - CORVANE$")

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <wx/utils.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "FakePrintService.h"
 #include "report/PrinterCheck.h"
 
@@ -69,4 +73,21 @@ TEST(PrinterCheck, AServiceThatHangsIsGivenUpAndNotAskedAgainUntilItAnswers)
     }
     EXPECT_EQ(result.verdict, Verdict::Print);
     EXPECT_EQ(service.Questions(), 2);
+}
+
+// The real print service, reached through libcups opened on this first
+// question: a service that refuses the connection gives no answer.
+TEST(PrinterCheck, TheRealServiceIsAskedThroughTheLibraryOpenedOnTheFirstQuestion)
+{
+    const PrinterCheck::Query previous = PrinterCheck::SetQuery(nullptr);
+    wxSetEnv("CUPS_SERVER", "127.0.0.1:1"); // nothing listens on port 1
+    const PrinterCheck::Result result = PrinterCheck::Check(wxString());
+    wxUnsetEnv("CUPS_SERVER");
+    PrinterCheck::SetQuery(previous);
+    EXPECT_EQ(result.verdict, Verdict::Fail);
+    EXPECT_EQ(result.reason, NO_SERVICE);
+
+    std::ifstream maps("/proc/self/maps");
+    const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    EXPECT_NE(mapped.find("/libcups.so.2"), std::string::npos) << "the question did not go through libcups";
 }
