@@ -6,6 +6,7 @@
 #include "CliSession.h"
 #include "Commands.h"
 #include "app/AppContext.h"
+#include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"
 #include "document/Commessa.h"
 #include "window/WindowEditor.h"
@@ -42,7 +43,7 @@ CSerramento Recompute(const CSerramento& window, std::size_t index)
 
 } // namespace
 
-int RunRecompute(CliSession&, const Arguments& args)
+int RunRecompute(CliSession& session, const Arguments& args)
 {
     const auto output = args.options.find("output");
     const wxString jobPath = wxString::FromUTF8(args.positional[1]);
@@ -53,8 +54,12 @@ int RunRecompute(CliSession&, const Arguments& args)
         return 1;
     AppContext& context = CurrentApp();
     context.commessa = &job;
-    for (std::size_t i = 0; i < job.Serramenti.size(); ++i)
-        job.Serramenti[i] = Recompute(job.Serramenti[i], i);
+    {
+        // One read of the catalogue for the whole job: the file is locked and checked once.
+        const Catalogue::ReadScope reading(session.GetCatalogue());
+        for (std::size_t i = 0; i < job.Serramenti.size(); ++i)
+            job.Serramenti[i] = Recompute(job.Serramenti[i], i);
+    }
     std::fflush(stdout);
     const bool saved = job.Save(outputPath);
     context.commessa = nullptr;
