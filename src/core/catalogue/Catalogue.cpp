@@ -81,10 +81,10 @@ bool Catalogue::IsOpen() const { return m_db.IsOpen(); }
 bool Catalogue::Query(const wxString& sql, const RowReader& readRow)
 {
     try {
-        const std::string key(sql.utf8_str());
+        std::wstring key(sql.wc_str(), sql.length());
         const auto found = m_answers.find(key);
         if (found == m_answers.end()) {
-            ReadAnswer(key, readRow);
+            ReadAnswer(key, sql, readRow);
             return true;
         }
         // Held here: a row reader that runs another query may make the cache forget it.
@@ -101,11 +101,12 @@ bool Catalogue::Query(const wxString& sql, const RowReader& readRow)
 // Steps the statement, handing each row to readRow as soon as it is read, so
 // that an error part way keeps what came before it; only a whole answer of a
 // statement that reads and does not write is kept.
-void Catalogue::ReadAnswer(const std::string& sql, const RowReader& readRow)
+void Catalogue::ReadAnswer(const std::wstring& key, const wxString& text, const RowReader& readRow)
 {
     if (!m_db.IsOpen())
         throw wxSQLite3Exception(WXSQLITE_ERROR, wxS("No Database opened"));
     BeginReadIfScoped();
+    const std::string sql(text.utf8_str());
     sqlite3* db = m_db.Handle();
     sqlite3_stmt* prepared = nullptr;
     const int prepareCode = sqlite3_prepare_v2(db, sql.c_str(), -1, &prepared, nullptr);
@@ -126,10 +127,11 @@ void Catalogue::ReadAnswer(const std::string& sql, const RowReader& readRow)
         readRow(CatalogueRow(*answer, answer->Rows() - 1));
     }
     if (IsSelect(statement.get(), sql)) {
-        if (m_answerBytes + answer->Bytes() > MAX_ANSWER_BYTES)
+        const std::size_t bytes = answer->Bytes() + key.size() * sizeof(wchar_t);
+        if (m_answerBytes + bytes > MAX_ANSWER_BYTES)
             Forget();
-        m_answerBytes += answer->Bytes();
-        m_answers[sql] = std::move(answer);
+        m_answerBytes += bytes;
+        m_answers[key] = std::move(answer);
     }
 }
 

@@ -77,14 +77,16 @@ private:
         sqlite3* Handle() { return static_cast<sqlite3*>(GetDatabaseHandle()); }
     };
 
-    void ReadAnswer(const std::string& sql, const RowReader& readRow);
+    void ReadAnswer(const std::wstring& key, const wxString& sql, const RowReader& readRow);
     void BeginReadIfScoped();
     void EndRead();
     void Forget();
 
     Connection m_db;
     wxString m_path; // absolute, for the messages
-    std::unordered_map<std::string, std::shared_ptr<const CatalogueAnswer>> m_answers;
+    // By the query's text as the program builds it: no conversion to the
+    // engine's UTF-8 unless the engine is asked.
+    std::unordered_map<std::wstring, std::shared_ptr<const CatalogueAnswer>> m_answers;
     std::size_t m_answerBytes = 0;
     int m_scopes = 0;
     bool m_reading = false; // a read transaction of the scopes is open
