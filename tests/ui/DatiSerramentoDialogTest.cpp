@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 #include <wx/translation.h>
 
@@ -364,4 +365,54 @@ TEST_F(WindowDialogTest, OpensCentredAndComesBackWhereTheUserLeftIt)
     EXPECT_NEAR(opened.y, screen.y + (screen.height - opened.height) / 2, 1) << "not pushed to the top edge";
     EXPECT_EQ(wxConfigBase::Get()->ReadLong("/WindowsLayout/10006/y", -1), userPlace.y);
     EXPECT_EQ(restored, wxRect(userPlace, userSize));
+}
+
+namespace {
+
+// The dialog's one picture control.
+const wxStaticBitmap* FirstPicture(const wxWindow* window)
+{
+    for (const wxWindow* child : window->GetChildren()) {
+        if (const auto* picture = dynamic_cast<const wxStaticBitmap*>(child))
+            return picture;
+        if (const wxStaticBitmap* inner = FirstPicture(child))
+            return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The picture follows the window type and the opening side; each of the four
+// is decoded once, the first time a dialog shows it, and shared afterwards.
+TEST_F(WindowDialogTest, ThePictureFollowsTheTypeAndSideAndIsDecodedOnce)
+{
+    const struct {
+        int tipologia;
+        int apertura;
+        WindowPicture picture;
+    } cases[] = {
+        {0, 0, WindowPicture::SingleLeft},
+        {1, 0, WindowPicture::DoubleLeft},
+        {1, 1, WindowPicture::DoubleRight},
+        {0, 1, WindowPicture::SingleRight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.picture));
+        CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+        dialog.TransferDataToWindow();
+        Choose(&dialog, ID_TIPOLOGIA, c.tipologia);
+        Choose(&dialog, ID_APERTURA, c.apertura);
+        const wxStaticBitmap* shown = FirstPicture(&dialog);
+        ASSERT_NE(shown, nullptr);
+        const wxBitmap& shared = wxGetApp().WindowPictureBitmap(c.picture);
+        EXPECT_TRUE(shown->GetBitmap().IsSameAs(shared)) << "not the application's decoded picture";
+        EXPECT_EQ(shared.GetSize(), wxSize(166, 157));
+    }
+    // Four different pictures.
+    for (const auto& a : cases)
+        for (const auto& b : cases)
+            if (a.picture != b.picture)
+                EXPECT_FALSE(
+                    wxGetApp().WindowPictureBitmap(a.picture).IsSameAs(wxGetApp().WindowPictureBitmap(b.picture)));
 }
