@@ -410,9 +410,12 @@ TEST_F(WindowDialogTest, ThePictureFollowsTheTypeAndSideAndIsDecodedOnce)
         EXPECT_EQ(shared.GetSize(), wxSize(166, 157));
     }
     // Four different pictures.
-    for (const auto& a : cases)
-        for (const auto& b : cases)
-            if (a.picture != b.picture)
+    for (const auto& a : cases) {
+        for (const auto& b : cases) {
+            if (a.picture != b.picture) {
                 EXPECT_FALSE(
                     wxGetApp().WindowPictureBitmap(a.picture).IsSameAs(wxGetApp().WindowPictureBitmap(b.picture)));
+            }
+        }
+    }
 }

@@ -18,7 +18,7 @@ public:
     // Appends the row the statement stands on.
     void AddRow(sqlite3_stmt* statement);
 
-    std::size_t Rows() const { return m_columns.empty() ? m_rows : m_cells.size() / m_columns.size(); }
+    std::size_t Rows() const { return m_rows; }
     std::size_t Columns() const { return m_columns.size(); }
 
     // The first column of that name, exactly as spelt; -1 when there is none.
@@ -37,7 +37,7 @@ public:
 private:
     std::vector<wxString> m_columns;
     std::vector<Cell> m_cells;
-    std::size_t m_rows = 0; // counted apart when there are no columns
+    std::size_t m_rows = 0;
     std::size_t m_bytes = 0;
 };
 

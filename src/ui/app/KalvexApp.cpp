@@ -136,22 +136,14 @@ void KalvexApp::ParseCommandLine(const wxString& startDir)
 
 const wxBitmap& KalvexApp::WindowPictureBitmap(WindowPicture picture)
 {
+    wxBitmap* slot = &m_bmpAntaSinistra;
     switch (picture) {
-    case WindowPicture::SingleRight:
-        if (!m_bmpAntaDestra.IsOk())
-            m_bmpAntaDestra = AntaDestraPicture();
-        return m_bmpAntaDestra;
-    case WindowPicture::DoubleRight:
-        if (!m_bmpDoppiaAntaDestra.IsOk())
-            m_bmpDoppiaAntaDestra = DoppiaAntaDestraPicture();
-        return m_bmpDoppiaAntaDestra;
-    case WindowPicture::DoubleLeft:
-        if (!m_bmpDoppiaAntaSinistra.IsOk())
-            m_bmpDoppiaAntaSinistra = DoppiaAntaSinistraPicture();
-        return m_bmpDoppiaAntaSinistra;
-    case WindowPicture::SingleLeft: break;
+    case WindowPicture::SingleLeft: slot = &m_bmpAntaSinistra; break;
+    case WindowPicture::DoubleLeft: slot = &m_bmpDoppiaAntaSinistra; break;
+    case WindowPicture::SingleRight: slot = &m_bmpAntaDestra; break;
+    case WindowPicture::DoubleRight: slot = &m_bmpDoppiaAntaDestra; break;
     }
-    if (!m_bmpAntaSinistra.IsOk())
-        m_bmpAntaSinistra = AntaSinistraPicture();
-    return m_bmpAntaSinistra;
+    if (!slot->IsOk())
+        *slot = DecodeWindowPicture(picture);
+    return *slot;
 }

@@ -2,9 +2,14 @@
 
 #include <wx/bitmap.h>
 
+#include "window/WindowPicture.h"
+
 // The four window-type pictures, 166 x 157 pixels, built into the program
 // as XPM data; their transparent background is an alpha channel.
 wxBitmap AntaDestraPicture();
 wxBitmap AntaSinistraPicture();
 wxBitmap DoppiaAntaDestraPicture();
 wxBitmap DoppiaAntaSinistraPicture();
+
+// The picture of that window type and opening side, decoded anew.
+wxBitmap DecodeWindowPicture(WindowPicture picture);

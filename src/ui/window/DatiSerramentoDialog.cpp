@@ -54,13 +54,7 @@ wxBitmap PictureOf(WindowPicture picture)
     // The application decodes each picture once; tests may run without it.
     if (auto* app = dynamic_cast<KalvexApp*>(wxTheApp))
         return app->WindowPictureBitmap(picture);
-    switch (picture) {
-    case WindowPicture::SingleLeft: return AntaSinistraPicture();
-    case WindowPicture::DoubleLeft: return DoppiaAntaSinistraPicture();
-    case WindowPicture::SingleRight: return AntaDestraPicture();
-    case WindowPicture::DoubleRight: return DoppiaAntaDestraPicture();
-    }
-    return wxBitmap();
+    return DecodeWindowPicture(picture);
 }
 
 void CopyText(const wxTextCtrl* control, TextFieldState& state)
