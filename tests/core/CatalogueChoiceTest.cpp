@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <string>
+
+#include "CatalogueFixture.h"
+#include "TempDir.h"
+#include "catalogue/CatalogueChoice.h"
+
+namespace {
+
+// How a test lays out one of the two catalogue files.
+enum class File { Missing, Garbage, Outdated, Date20130415, Date20140101 };
+
+void Make(const wxString& path, File file)
+{
+    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    switch (file) {
+    case File::Missing: break;
+    case File::Garbage: WriteFileBytes(path, std::string(4096, 'g')); break;
+    case File::Outdated: CreateCatalogueFile(path, StructureDateSql("20110101")); break;
+    case File::Date20130415: CreateCatalogueFile(path, StructureDateSql("20130415")); break;
+    case File::Date20140101: CreateCatalogueFile(path, StructureDateSql("20140101")); break;
+    }
+}
+
+} // namespace
+
+TEST(CatalogueChoice, TheUserCopyServesWhileItIsValidAndNotOlder)
+{
+    enum Use { Shipped, User };
+    const struct {
+        const char* name;
+        File shipped;
+        File user;
+        bool shippedWritable;
+        Use use;
+        Use updateTarget;
+    } cases[] = {
+        {"no user copy, system install", File::Date20130415, File::Missing, false, Shipped, User},
+        {"no user copy, portable folder", File::Date20130415, File::Missing, true, Shipped, Shipped},
+        {"user copy newer", File::Date20130415, File::Date20140101, false, User, User},
+        {"user copy as new", File::Date20130415, File::Date20130415, false, User, User},
+        {"user copy older: an upgrade shipped a newer one", File::Date20140101, File::Date20130415, false, Shipped,
+            User},
+        {"user copy not a database", File::Date20130415, File::Garbage, false, Shipped, User},
+        {"user copy of an outdated structure", File::Date20130415, File::Outdated, false, Shipped, User},
+        {"user copy newer, shipped folder writable", File::Date20130415, File::Date20140101, true, User, User},
+        {"shipped broken, user copy valid", File::Garbage, File::Date20130415, false, User, User},
+        {"both missing: the shipped one is reported", File::Missing, File::Missing, false, Shipped, User},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const wxString shipped = dir.File("share/corvane/Zorvath.zvtdata");
+        const wxString user = dir.File("home/.local/share/Corvane/Zorvath.zvtdata");
+        Make(shipped, c.shipped);
+        Make(user, c.user);
+        wxString askedFolder;
+        const CatalogueChoice choice = ChooseCatalogue(shipped, user, [&](const wxString& folder) {
+            askedFolder = folder;
+            return c.shippedWritable;
+        });
+        EXPECT_EQ(choice.path, c.use == User ? user : shipped);
+        EXPECT_EQ(choice.updateTarget, c.updateTarget == User ? user : shipped);
+        if (c.use == Shipped)
+            EXPECT_EQ(askedFolder, dir.File("share/corvane"));
+    }
+}
+
+TEST(CatalogueChoice, TheUserDataFolderFollowsXdgDataHome)
+{
+    wxString saved;
+    const bool had = wxGetEnv("XDG_DATA_HOME", &saved);
+    wxSetEnv("XDG_DATA_HOME", "/data/of/user");
+    EXPECT_EQ(UserDataFolder(), "/data/of/user/Corvane");
+    wxSetEnv("XDG_DATA_HOME", "relative/is/ignored");
+    EXPECT_EQ(UserDataFolder(), wxGetHomeDir() + "/.local/share/Corvane");
+    wxUnsetEnv("XDG_DATA_HOME");
+    EXPECT_EQ(UserDataFolder(), wxGetHomeDir() + "/.local/share/Corvane");
+    if (had)
+        wxSetEnv("XDG_DATA_HOME", saved);
+}
