@@ -45,6 +45,28 @@ class StartUp(unittest.TestCase):
             for library in ("libcurl", "libcups"):
                 self.assertFalse([line for line in needed if library in line], program)
 
+    def test_help_and_version_print_on_the_terminal_with_or_without_a_display(self):
+        program = os.path.join(BIN, "corvane")
+        without = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        for env in (os.environ, without):
+            shown = subprocess.run([program, "--help"], env=env, capture_output=True, text=True, timeout=20)
+            self.assertEqual(shown.returncode, 0, shown.stderr)
+            self.assertTrue(shown.stdout.startswith("Usage: corvane [JOB.zvt]\n"), shown.stdout)
+            version = subprocess.run([program, "--version"], env=env, capture_output=True, text=True, timeout=20)
+            self.assertEqual((version.returncode, version.stdout), (0, "corvane 0.81\n"), version.stderr)
+
+    def test_without_a_display_it_says_so_in_one_line(self):
+        program = os.path.join(BIN, "corvane")
+        without = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        cases = [
+            (without, "corvane: no display to open the window on (DISPLAY is not set); corvane-cli works without one\n"),
+            (dict(without, DISPLAY=":97", GDK_BACKEND="x11"),
+             "corvane: cannot open the display :97; corvane-cli works without one\n"),
+        ]
+        for env, message in cases:
+            run = subprocess.run([program], env=env, capture_output=True, text=True, timeout=20)
+            self.assertEqual((run.returncode, run.stdout, run.stderr), (1, "", message))
+
     def test_starts_on_the_demo_catalogue_and_exits_cleanly(self):
         program = self.run_program(os.path.join(BIN, "Zorvath.zvtdata"))
         window = program.wait_window(r"^Nuova commessa - CORVANE$")
