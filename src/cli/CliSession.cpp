@@ -8,7 +8,9 @@
 
 #include "app/AppContext.h"
 #include "app/Constants.h"
+#include "app/InstallLayout.h"
 #include "catalogue/CatalogueCheck.h"
+#include "catalogue/CatalogueChoice.h"
 
 CliSession::CliSession()
 {
@@ -34,8 +36,6 @@ CliSession::~CliSession()
     context.catalogue = nullptr;
 }
 
-wxString CliSession::ProgramDir() { return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(); }
-
 bool CliSession::SetUpLanguage(const wxString& language)
 {
     int id = wxLANGUAGE_DEFAULT;
@@ -46,7 +46,7 @@ bool CliSession::SetUpLanguage(const wxString& language)
     } else {
         id = DefaultLanguage(ReadStoredLanguage(*wxConfigBase::Get()));
     }
-    m_locale.Init(id, ProgramDir() + wxFILE_SEP_PATH + "languages");
+    m_locale.Init(id, ProgramInstallLayout().localeFolder);
     CurrentApp().frenchInterface = IsFrenchCanonicalName(m_locale.GetCanonicalName());
     m_settings.SetLanguageFromLocale(m_locale.GetLanguage());
     return true;
@@ -54,6 +54,7 @@ bool CliSession::SetUpLanguage(const wxString& language)
 
 bool CliSession::OpenCatalogue(const wxString& catalogue)
 {
-    m_cataloguePath = catalogue.empty() ? ProgramDir() + wxFILE_SEP_PATH + CATALOGUE_FILE : catalogue;
+    // The desktop program's choice, so both work on the same catalogue.
+    m_cataloguePath = catalogue.empty() ? ChooseProgramCatalogue().path : catalogue;
     return OpenAndCheckCatalogue(m_catalogue, m_cataloguePath, m_archiveVersion) == CatalogueCheckResult::Ok;
 }

@@ -27,8 +27,6 @@ public:
     const wxString& ArchiveVersion() const { return m_archiveVersion; }
     const wxString& CataloguePath() const { return m_cataloguePath; }
 
-    static wxString ProgramDir();
-
 private:
     CAppSettings m_settings;
     InterfaceLocale m_locale;

@@ -70,8 +70,7 @@ int RunExport(CliSession& session, const Arguments& args)
     } else if (format == "order-html") {
         written = WriteHtml(BuildOrderReport(job, totals, ReportHeaderFor(job, company)), output);
     } else if (format == "pdf") {
-        const wxString logo
-            = CliSession::ProgramDir() + wxFILE_SEP_PATH + "images" + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
+        const wxString logo = ReportImagesDir() + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
         wxString reason;
         written = WriteOrderPdf(job, totals, company, logo, output, reason);
         if (!written)

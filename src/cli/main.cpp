@@ -21,7 +21,9 @@ std::string Usage()
         usage += command.help;
     usage += "\n"
              "Options:\n"
-             "  --catalogue FILE      catalogue database (default: Zorvath.zvtdata beside the program)\n"
+             "  --catalogue FILE      catalogue database (default: the one the desktop program uses,\n"
+             "                        Zorvath.zvtdata beside the program or in its share folder,\n"
+             "                        or the updated copy in the user's data folder)\n"
              "  --lang CODE           interface and catalogue language: it_IT fr_FR de_DE en_GB es_ES ru_RU\n"
              "                        (default: the language the desktop program uses)\n"
              "  --help                show this text\n"

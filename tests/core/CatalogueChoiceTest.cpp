@@ -64,8 +64,9 @@ TEST(CatalogueChoice, TheUserCopyServesWhileItIsValidAndNotOlder)
         });
         EXPECT_EQ(choice.path, c.use == User ? user : shipped);
         EXPECT_EQ(choice.updateTarget, c.updateTarget == User ? user : shipped);
-        if (c.use == Shipped)
+        if (c.use == Shipped) {
             EXPECT_EQ(askedFolder, dir.File("share/corvane"));
+        }
     }
 }
 

@@ -144,7 +144,7 @@ protected:
         dialog.Create(nullptr);
         dialog.m_baseURL = baseURL;
         dialog.m_tempDir = app.dir.File("tmp");
-        dialog.m_cataloguePath = app.dir.File("Zorvath.zvtdata");
+        dialog.m_catalogueFiles = {app.dir.File("Zorvath.zvtdata"), app.dir.File("Zorvath.zvtdata")};
     }
 
     AppFixture app;

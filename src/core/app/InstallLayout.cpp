@@ -1,6 +1,7 @@
 #include "app/InstallLayout.h"
 
 #include <wx/filename.h>
+#include <wx/stdpaths.h>
 
 #include "app/Constants.h"
 
@@ -15,4 +16,12 @@ InstallLayout FindInstallLayout(const wxString& executableFolder)
     if (!portable && wxFileName::DirExists(installed))
         return {installed, share.GetFullPath() + "/locale"};
     return {beside, beside + "/languages"};
+}
+
+wxString ExecutableFolder() { return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(); }
+
+const InstallLayout& ProgramInstallLayout()
+{
+    static const InstallLayout layout = FindInstallLayout(ExecutableFolder());
+    return layout;
 }

@@ -19,3 +19,9 @@ struct InstallLayout {
 // the catalogue or the images are there, else the prefix's share folders when
 // they exist, else its own folder.
 InstallLayout FindInstallLayout(const wxString& executableFolder);
+
+// The layout of the running program, found once from its executable's path.
+const InstallLayout& ProgramInstallLayout();
+
+// The folder of the running executable.
+wxString ExecutableFolder();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/Constants.h"
+#include "app/InstallLayout.h"
 #include "catalogue/CatalogueQueries.h"
 
 namespace {
@@ -58,4 +59,10 @@ wxString UserDataFolder()
     if (!wxGetEnv("XDG_DATA_HOME", &base) || base.empty() || !wxFileName(base).IsAbsolute())
         base = wxGetHomeDir() + "/.local/share";
     return base + "/Corvane";
+}
+
+CatalogueChoice ChooseProgramCatalogue()
+{
+    return ChooseCatalogue(
+        ProgramInstallLayout().dataFolder + "/" + CATALOGUE_FILE, UserDataFolder() + "/" + CATALOGUE_FILE);
 }

@@ -30,3 +30,7 @@ wxString UsableCatalogueDate(const wxString& path);
 // The user's data folder for the program: $XDG_DATA_HOME/Corvane, by default
 // ~/.local/share/Corvane. Not created here.
 wxString UserDataFolder();
+
+// The choice of the running program: the catalogue of its install layout and
+// the copy in the user's data folder.
+CatalogueChoice ChooseProgramCatalogue();

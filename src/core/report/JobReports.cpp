@@ -1,11 +1,14 @@
 #include "report/JobReports.h"
 
+#include "app/InstallLayout.h"
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
 
 #include <climits>
 
+#include "app/InstallLayout.h"
 #include "catalogue/Formatting.h"
 #include "document/Commessa.h"
 #include "report/QDReport.h"
@@ -156,6 +159,5 @@ wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const
 
 wxString ReportImagesDir()
 {
-    const wxFileName executable(wxStandardPaths::Get().GetExecutablePath());
-    return executable.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR) + "images";
+    return ProgramInstallLayout().dataFolder + wxFILE_SEP_PATH + "images";
 }

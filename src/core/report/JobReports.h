@@ -43,5 +43,6 @@ wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header);
 // The whole order print of the given totals (BuildOrderTotals of the job).
 wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const ReportHeader& header);
 
-// The "images" folder beside the executable, without a trailing separator.
+// The report images folder of the install layout ("images" beside the
+// executable, or in the share folder of an install), without a trailing separator.
 wxString ReportImagesDir();

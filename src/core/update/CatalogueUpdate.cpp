@@ -227,14 +227,24 @@ wxString DownloadUpdateFile(const wxString& url, const wxString& tempDir, const 
 InstallResult InstallCatalogueArchive(
     const wxString& archivePath, Catalogue& live, const wxString& cataloguePath, wxString& archiveVersion)
 {
+    return InstallCatalogueArchive(archivePath, live, cataloguePath, cataloguePath, archiveVersion);
+}
+
+InstallResult InstallCatalogueArchive(const wxString& archivePath, Catalogue& live, const wxString& livePath,
+    const wxString& targetPath, wxString& archiveVersion)
+{
     wxLogNull quiet; // a file that is not a ZIP makes the toolkit log an error
-    const wxFileName catalogueName(cataloguePath);
+    const wxFileName targetName(targetPath);
+    // The user's data folder may not exist yet; a failure shows below as a
+    // file that cannot be created there.
+    if (!wxFileName::DirExists(targetName.GetPath()))
+        wxFileName::Mkdir(targetName.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const wxString fresh
-        = wxFileName::CreateTempFileName(catalogueName.GetPathWithSep() + catalogueName.GetFullName() + ".new");
+        = wxFileName::CreateTempFileName(targetName.GetPathWithSep() + targetName.GetFullName() + ".new");
     if (fresh.empty()) {
         const int error = errno;
         ReportFileError(
-            wxString::Format(_("impossibile creare un file nella cartella %s"), catalogueName.GetPathWithSep()), error);
+            wxString::Format(_("impossibile creare un file nella cartella %s"), targetName.GetPathWithSep()), error);
         return InstallResult::NotReplaced;
     }
     const InstallResult extracted = Extract(archivePath, fresh);
@@ -242,40 +252,49 @@ InstallResult InstallCatalogueArchive(
         RemoveIfPresent(fresh);
         return extracted != InstallResult::Installed ? extracted : InstallResult::Rejected;
     }
-    if (!TakeOverAttributes(cataloguePath, fresh)) {
+    // A first copy in the user's folder takes the mode of the catalogue in use.
+    const bool replacing = wxFileName::FileExists(targetPath);
+    const wxString model = replacing ? targetPath : livePath;
+    if (!TakeOverAttributes(model, fresh)) {
         const int error = errno;
-        ReportFileError(
-            wxString::Format(_("impossibile assegnare a %s i permessi di %s"), fresh, cataloguePath), error);
+        ReportFileError(wxString::Format(_("impossibile assegnare a %s i permessi di %s"), fresh, model), error);
         RemoveIfPresent(fresh);
         return InstallResult::NotReplaced;
     }
 
     live.Close();
-    const wxString backup = cataloguePath + ".bak";
-    RemoveIfPresent(backup);
-    if (!RenameFile(cataloguePath, backup)) {
-        const int error = errno;
-        ReportFileError(wxString::Format(_("impossibile rinominare %s in %s"), cataloguePath, backup), error);
-        RemoveIfPresent(fresh);
-        Reopen(live, cataloguePath, archiveVersion);
-        return InstallResult::NotReplaced;
+    const wxString backup = targetPath + ".bak";
+    if (replacing) {
+        RemoveIfPresent(backup);
+        if (!RenameFile(targetPath, backup)) {
+            const int error = errno;
+            ReportFileError(wxString::Format(_("impossibile rinominare %s in %s"), targetPath, backup), error);
+            RemoveIfPresent(fresh);
+            Reopen(live, livePath, archiveVersion);
+            return InstallResult::NotReplaced;
+        }
     }
-    if (!RenameFile(fresh, cataloguePath)) {
+    if (!RenameFile(fresh, targetPath)) {
         const int error = errno;
-        ReportFileError(wxString::Format(_("impossibile rinominare %s in %s"), fresh, cataloguePath), error);
+        ReportFileError(wxString::Format(_("impossibile rinominare %s in %s"), fresh, targetPath), error);
         RemoveIfPresent(fresh);
-        RenameFile(backup, cataloguePath);
-        Reopen(live, cataloguePath, archiveVersion);
+        if (replacing)
+            RenameFile(backup, targetPath);
+        Reopen(live, livePath, archiveVersion);
         return InstallResult::NotReplaced;
     }
     wxString version;
-    if (OpenAndCheckCatalogue(live, cataloguePath, version) == CatalogueCheckResult::Ok) {
+    if (OpenAndCheckCatalogue(live, targetPath, version) == CatalogueCheckResult::Ok) {
         archiveVersion = version;
-        RemoveIfPresent(backup);
+        if (replacing)
+            RemoveIfPresent(backup);
         return InstallResult::Installed;
     }
     // The checks passed on the fresh file, so this is rare; put the old one back.
-    RenameFile(backup, cataloguePath);
-    Reopen(live, cataloguePath, archiveVersion);
+    if (replacing)
+        RenameFile(backup, targetPath);
+    else
+        RemoveIfPresent(targetPath);
+    Reopen(live, livePath, archiveVersion);
     return InstallResult::NotReplaced;
 }

@@ -53,3 +53,10 @@ enum class InstallResult {
 // itself is left to the caller.
 InstallResult InstallCatalogueArchive(
     const wxString& archivePath, Catalogue& live, const wxString& cataloguePath, wxString& archiveVersion);
+
+// The same, where the new catalogue goes to targetPath while the live one is
+// open at livePath (a shipped catalogue the user cannot replace; the copy goes
+// into the user's data folder, which is made when missing). On success live
+// is open at targetPath; on every other outcome it is open at livePath again.
+InstallResult InstallCatalogueArchive(const wxString& archivePath, Catalogue& live, const wxString& livePath,
+    const wxString& targetPath, wxString& archiveVersion);

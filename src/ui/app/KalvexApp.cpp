@@ -14,6 +14,7 @@
 
 #include "app/AppContext.h"
 #include "app/Constants.h"
+#include "app/InstallLayout.h"
 #include "app/WxMessageSink.h"
 #include "catalogue/CatalogueCheck.h"
 #include "mainframe/MainFrame.h"
@@ -39,8 +40,7 @@ bool KalvexApp::OnInit()
     // A relative job path on the command line means relative to where the
     // user started the program, so remember that before moving.
     const wxString startDir = wxGetCwd();
-    const wxString programDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-    wxSetWorkingDirectory(programDir);
+    wxSetWorkingDirectory(ExecutableFolder());
 
     SetVendorName("Zorvath");
     SetAppName("Corvane");
@@ -48,7 +48,7 @@ bool KalvexApp::OnInit()
     m_settings.LoadSettings(*wxConfigBase::Get());
     m_printing = new CQDHtmlEasyPrinting("Corvane", nullptr);
 
-    SetUpLanguage(programDir);
+    SetUpLanguage(ProgramInstallLayout().localeFolder);
     ParseCommandLine(startDir);
     OpenCatalogue();
 
@@ -91,7 +91,8 @@ void KalvexApp::SetCommessa(std::unique_ptr<CCommessa> job)
 void KalvexApp::OpenCatalogue()
 {
     m_archiveVersion.clear();
-    if (OpenAndCheckCatalogue(m_db, CATALOGUE_FILE, m_archiveVersion) != CatalogueCheckResult::Ok)
+    m_catalogueFiles = ChooseProgramCatalogue();
+    if (OpenAndCheckCatalogue(m_db, m_catalogueFiles.path, m_archiveVersion) != CatalogueCheckResult::Ok)
         std::exit(1);
 }
 
@@ -110,10 +111,10 @@ void KalvexApp::SetUpSettingsStore()
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
 }
 
-void KalvexApp::SetUpLanguage(const wxString& programDir)
+void KalvexApp::SetUpLanguage(const wxString& localeFolder)
 {
     const int language = DefaultLanguage(ReadStoredLanguage(*wxConfigBase::Get()));
-    m_locale.Init(language, programDir + wxFILE_SEP_PATH + "languages");
+    m_locale.Init(language, localeFolder);
     m_frenchInterface = IsFrenchCanonicalName(m_locale.GetCanonicalName());
     CurrentApp().frenchInterface = m_frenchInterface;
     m_settings.SetLanguageFromLocale(m_locale.GetLanguage());

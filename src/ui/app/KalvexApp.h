@@ -8,6 +8,7 @@
 #include "app/AppSettings.h"
 #include "app/InterfaceLanguage.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueChoice.h"
 #include "document/Commessa.h"
 #include "window/WindowPicture.h"
 
@@ -51,10 +52,13 @@ public:
     wxString m_startFile;
     bool m_frenchInterface = false;
     wxString m_archiveVersion;
+    // The catalogue file open in m_db and the file an update replaces or
+    // creates (the user's copy when the shipped one cannot be replaced).
+    CatalogueChoice m_catalogueFiles;
 
 private:
     void SetUpSettingsStore();
-    void SetUpLanguage(const wxString& programDir);
+    void SetUpLanguage(const wxString& localeFolder);
     void ParseCommandLine(const wxString& startDir);
 
     std::unique_ptr<WxMessageSink> m_messageSink;

@@ -48,7 +48,8 @@ CDlgControlloAggiornamenti::~CDlgControlloAggiornamenti() = default;
 void CDlgControlloAggiornamenti::Init()
 {
     m_baseURL = UpdateBaseURL();
-    m_cataloguePath = CATALOGUE_FILE;
+    if (wxTheApp)
+        m_catalogueFiles = wxGetApp().m_catalogueFiles;
     m_tempDir = wxFileName::GetTempDir();
 }
 
@@ -222,13 +223,16 @@ void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
     InstallResult result;
     {
         wxBusyCursor busy;
-        result = InstallCatalogueArchive(archive, app.m_db, m_cataloguePath, app.m_archiveVersion);
+        result = InstallCatalogueArchive(
+            archive, app.m_db, m_catalogueFiles.path, m_catalogueFiles.updateTarget, app.m_archiveVersion);
     }
     if (wxFileExists(archive))
         wxRemoveFile(archive);
     // After a failure its message is all the user sees: the old catalogue is
     // back in use and the dialog stays open, as after a failed download.
     if (result == InstallResult::Installed) {
+        m_catalogueFiles.path = m_catalogueFiles.updateTarget;
+        app.m_catalogueFiles = m_catalogueFiles;
         ShowInfoBox(_("Aggiornamento archivi terminato"));
         Close();
     }

@@ -3,6 +3,8 @@
 #include <wx/dialog.h>
 #include <wx/intl.h>
 
+#include "catalogue/CatalogueChoice.h"
+
 class wxButton;
 class wxGauge;
 class wxStaticText;
@@ -62,9 +64,10 @@ public:
     bool m_browserAvviato = false;
 
     // Where things are: the server (read from the settings when the dialog
-    // is made), the catalogue being replaced and the download folder.
+    // is made), the catalogue in use and the file the update replaces or
+    // creates, and the download folder.
     wxString m_baseURL;
-    wxString m_cataloguePath;
+    CatalogueChoice m_catalogueFiles;
     wxString m_tempDir;
 
     // A close request that arrives during the download cancels it; the

@@ -380,3 +380,64 @@ TEST_F(UpdateTest, ABackupThatCannotBeMadeLeavesTheOldCatalogueOpen)
 }
 
 } // namespace
+
+TEST_F(UpdateTest, AnUpdateForTheUsersFolderLeavesTheShippedCatalogueAlone)
+{
+    const wxString good = Publish("user/good.zip", ZipBytes({{"Zorvath.zvtdata", *s_new}}));
+    const wxString bad = Publish("user/bad.zip", "this is not an archive");
+    enum class Before { NoFolder, OlderCopy, FileInFolderPlace };
+    const struct {
+        const char* name;
+        Before before;
+        wxString archive;
+        InstallResult result;
+        const char* transcript; // its beginning
+    } cases[] = {
+        {"first update: the folder is made", Before::NoFolder, good, InstallResult::Installed, ""},
+        {"an older copy is replaced", Before::OlderCopy, good, InstallResult::Installed, ""},
+        {"a bad archive makes no copy", Before::NoFolder, bad, InstallResult::NoEntry,
+            "error: Errore aprendo l'archivio da scompattare"},
+        {"the folder cannot be made", Before::FileInFolderPlace, good, InstallResult::NotReplaced,
+            "error: Si e' verificato un errore di accesso ai dati: impossibile creare un file nella cartella"},
+    };
+    ASSERT_EQ(chmod(cataloguePath.fn_str(), 0644), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        TempDir home;
+        const wxString userFolder = home.File("data/Corvane");
+        const wxString userCopy = userFolder + "/Zorvath.zvtdata";
+        if (c.before == Before::OlderCopy) {
+            wxFileName::Mkdir(userFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            WriteFileBytes(userCopy, CatalogueBytes("20250101", "older copy"));
+        } else if (c.before == Before::FileInFolderPlace) {
+            wxMkdir(home.File("data"));
+            WriteFileBytes(userFolder, "a file where the folder goes");
+        }
+        live.Close();
+        ASSERT_EQ(OpenAndCheckCatalogue(live, cataloguePath, archiveVersion), CatalogueCheckResult::Ok);
+
+        const wxString archive = DownloadUpdateFile(s_server->Url() + c.archive, dir.File("tmp"), TransferObserver());
+        ASSERT_FALSE(archive.empty());
+        EXPECT_EQ(InstallCatalogueArchive(archive, live, cataloguePath, userCopy, archiveVersion), c.result);
+        wxRemoveFile(archive);
+
+        EXPECT_EQ(messages.Transcript().substr(0, strlen(c.transcript)), c.transcript);
+        EXPECT_EQ(ReadFileBytes(cataloguePath), *s_old) << "the shipped catalogue changed";
+        EXPECT_EQ(FilesIn(dir.File("app")), std::vector<wxString>{"Zorvath.zvtdata"});
+        EXPECT_TRUE(live.IsOpen());
+        if (c.result == InstallResult::Installed) {
+            EXPECT_EQ(Marker(), "new");
+            EXPECT_EQ(archiveVersion, "20300101");
+            EXPECT_EQ(ReadFileBytes(userCopy), *s_new);
+            EXPECT_EQ(FilesIn(userFolder), std::vector<wxString>{"Zorvath.zvtdata"});
+            struct stat installed;
+            ASSERT_EQ(stat(userCopy.fn_str(), &installed), 0);
+            EXPECT_EQ(installed.st_mode & 07777, 0644u) << "a private temporary file was left as the catalogue";
+        } else {
+            EXPECT_EQ(Marker(), "old");
+            EXPECT_EQ(archiveVersion, "20200101");
+            EXPECT_FALSE(wxFileName::FileExists(userCopy));
+        }
+    }
+}
