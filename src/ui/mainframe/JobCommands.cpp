@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/Constants.h"
+#include "app/DroppedFiles.h"
 #include "app/FileDialogs.h"
 #include "app/KalvexApp.h"
 #include "catalogue/Formatting.h"
@@ -17,6 +18,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/OpzioniDialog.h"
 #include "mainframe/ClientDataIntValue.h"
+#include "mainframe/JobFileDropTarget.h"
 #include "mainframe/JobHeaderLists.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/WindowListCtrl.h"
@@ -153,6 +155,31 @@ bool CMainFrame::OpenJobFile(const wxString& path)
     ShowRecentFiles();
     UpdateTitle();
     return true;
+}
+
+bool CMainFrame::FilesDropped(const wxArrayString& paths)
+{
+    const DroppedFiles dropped = CheckDroppedFiles(paths);
+    // A modal window inside the toolkit's drop handler can stall the drag
+    // protocol with the file manager.
+    CallAfter([this, dropped] { OpenDroppedFiles(dropped); });
+    return dropped.verdict == DropVerdict::OpenJob;
+}
+
+// Opens the dropped job as a recent file is opened.
+void CMainFrame::OpenDroppedFiles(const DroppedFiles& dropped)
+{
+    // A dialog opened before the drop came through: its command owns the job.
+    if (JobFileDropTarget::ModalDialogOpen())
+        return;
+    switch (dropped.verdict) {
+    case DropVerdict::OpenJob: break;
+    case DropVerdict::NotAJobFile: ShowErrorBox(_("Si possono aprire solo file di commessa (.zvt).")); return;
+    case DropVerdict::SeveralFiles: ShowErrorBox(_("Trascinare un solo file di commessa (.zvt) alla volta.")); return;
+    }
+    if (Job().Modificata && !AskSaveChanges())
+        return;
+    OpenJobFile(dropped.path);
 }
 
 bool CMainFrame::SaveJob()

@@ -18,6 +18,7 @@
 #include "app/RecentFiles.h"
 #include "app/WindowLayout.h"
 #include "catalogue/Formatting.h"
+#include "mainframe/JobFileDropTarget.h"
 #include "mainframe/WindowListCtrl.h"
 #include "resources/EmbeddedImages.h"
 
@@ -27,6 +28,7 @@ CMainFrame::CMainFrame(
     Create(parent, id, title, pos, size, style, "frame");
     CreateControls();
     BindEvents();
+    InstallDropTargets();
     SetIcon(FrameIcon("graphics/Kalvex_icon.xpm"));
     Centre(wxBOTH);
     const CAppSettings& settings = wxGetApp().m_settings;
@@ -206,6 +208,21 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 }
 
 void CMainFrame::LayoutListColumns()
+// GTK hands a drop to the innermost widget that takes drops, else to its
+// parents: the frame's client area takes them for the panel, the labels,
+// buttons, choices and the window list. The text fields take dragged text
+// themselves, and a file manager offers a file as text too, so they get a
+// target of their own; so do the toolbar and menu bar, which lie outside
+// the client area.
+void CMainFrame::InstallDropTargets()
+{
+    const JobFileDropTarget::Handler handler = [this](const wxArrayString& paths) { return FilesDropped(paths); };
+    for (wxWindow* window :
+        {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_txtCliente), static_cast<wxWindow*>(m_txtDescrizione),
+            static_cast<wxWindow*>(GetToolBar()), static_cast<wxWindow*>(GetMenuBar())})
+        window->SetDropTarget(new JobFileDropTarget(handler));
+}
+
 {
     // The quantity column is 70 pixels unless its heading or a number needs
     // more in this language; the name column takes the rest.

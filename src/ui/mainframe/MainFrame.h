@@ -12,7 +12,9 @@ class wxMenu;
 class wxTextCtrl;
 class wxButton;
 class wxCloseEvent;
+class wxArrayString;
 class CSerramento;
+struct DroppedFiles;
 
 // The job editor window: the job header, the list of its windows and the
 // job commands.
@@ -85,6 +87,12 @@ private:
     void CreateControls();
     void BindEvents();
     void OnClose(wxCloseEvent& event);
+    void InstallDropTargets();
+    // Files dropped on the frame: checked at once, acted on (a question, a
+    // message, the open) after the toolkit has finished the drop. True when
+    // the drop is one job file.
+    bool FilesDropped(const wxArrayString& paths);
+    void OpenDroppedFiles(const DroppedFiles& dropped);
     void LayoutListColumns();
     void StoreGeometry();
     void ShowRecentFiles();
