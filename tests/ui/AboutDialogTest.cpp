@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "PictureChecks.h"
 #include "TempDir.h"
 #include "UiHelpers.h"
 #include "dialogs/AboutDialog.h"
@@ -148,6 +149,26 @@ TEST(AboutDialog, ShowsIconTextsButtonLogoAndLicenceInOrder)
     EXPECT_EQ(logo->GetBitmap().GetSize(), wxSize(322, 62));
     EXPECT_TRUE(logo->GetBitmap().HasAlpha());
     EXPECT_EQ(logo->GetMinSize(), wxSize(322, 62));
+}
+
+// Both pictures carry their double-size drawings, so a screen with a scale
+// factor of 2 shows them sharp in the same place and logical size.
+TEST(AboutDialog, PicturesAreSharpAtScale2)
+{
+    CAboutDialog dialog(nullptr);
+    wxSizer* main = dialog.GetSizer();
+    const auto* icon
+        = static_cast<wxStaticBitmap*>(main->GetItem(size_t(0))->GetSizer()->GetItem(size_t(0))->GetWindow());
+    const auto* logo = static_cast<wxStaticBitmap*>(main->GetItem(2)->GetWindow());
+    {
+        SCOPED_TRACE("maker icon");
+        ExpectSharpAtScale2(ShownBundle(*icon), wxSize(48, 48));
+    }
+    {
+        SCOPED_TRACE("logo");
+        ExpectSharpAtScale2(ShownBundle(*logo), wxSize(322, 62));
+        EXPECT_TRUE(ShownBundle(*logo).GetBitmap(wxSize(644, 124)).HasAlpha());
+    }
 }
 
 TEST(AboutDialog, VersionTextFollowsThePrefixAfterOneBlank)

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "AppFixture.h"
+#include "PictureChecks.h"
 #include "app/Constants.h"
 #include "app/KalvexApp.h"
 #include "window/DatiSerramentoDialog.h"
@@ -384,7 +385,8 @@ const wxStaticBitmap* FirstPicture(const wxWindow* window)
 } // namespace
 
 // The picture follows the window type and the opening side; each of the four
-// is decoded once, the first time a dialog shows it, and shared afterwards.
+// is decoded once, the first time a dialog shows it, and shared afterwards,
+// together with its double-size drawing for a scale factor of 2.
 TEST_F(WindowDialogTest, ThePictureFollowsTheTypeAndSideAndIsDecodedOnce)
 {
     const struct {
@@ -405,9 +407,10 @@ TEST_F(WindowDialogTest, ThePictureFollowsTheTypeAndSideAndIsDecodedOnce)
         Choose(&dialog, ID_APERTURA, c.apertura);
         const wxStaticBitmap* shown = FirstPicture(&dialog);
         ASSERT_NE(shown, nullptr);
-        const wxBitmap& shared = wxGetApp().WindowPictureBitmap(c.picture);
-        EXPECT_TRUE(shown->GetBitmap().IsSameAs(shared)) << "not the application's decoded picture";
-        EXPECT_EQ(shared.GetSize(), wxSize(166, 157));
+        const wxBitmapBundle& shared = wxGetApp().WindowPictureBitmap(c.picture);
+        EXPECT_TRUE(ShownBundle(*shown).IsSameAs(shared)) << "not the application's decoded picture";
+        EXPECT_TRUE(shown->GetBitmap().IsSameAs(shared.GetBitmap(wxSize(166, 157))));
+        ExpectSharpAtScale2(shared, wxSize(166, 157));
     }
     // Four different pictures.
     for (const auto& a : cases) {

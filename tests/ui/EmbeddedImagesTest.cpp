@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 
+#include "PictureChecks.h"
 #include "resources/AntaDestra.xpm"
 #include "resources/AntaSinistra.xpm"
 #include "resources/DoppiaAntaDestra.xpm"
@@ -75,22 +77,107 @@ TEST(EmbeddedImages, AboutPicturesAndFrameIconHaveTheirSizes)
     EXPECT_EQ(frameIcon.GetSize(), wxSize(32, 32));
 }
 
+// Every bundle gives the picture as before at scale 1 and, at scale 2, the
+// drawing made at double size for it.
+TEST(EmbeddedImages, BundlesHoldThePictureAndItsDoubleSizeDrawing)
+{
+    const wxString maker = "graphics/Zorvath_icon48.xpm";
+    const wxString logo = "graphics/logo-corvane-trasparente.png";
+    const struct {
+        const char* name;
+        wxBitmapBundle bundle;
+        wxBitmap normal;
+        wxSize size;
+        const char* doubledFile;
+    } cases[] = {
+        {"new", ToolbarBitmapBundle("graphics/tlb_NewDocumentHS.png"), ToolbarBitmap("graphics/tlb_NewDocumentHS.png"),
+            {16, 16}, "tlb_NewDocumentHS_2x.png"},
+        {"open", ToolbarBitmapBundle("graphics/tlb_openHS.png"), ToolbarBitmap("graphics/tlb_openHS.png"), {16, 16},
+            "tlb_openHS_2x.png"},
+        {"save", ToolbarBitmapBundle("graphics/tlb_saveHS.png"), ToolbarBitmap("graphics/tlb_saveHS.png"), {16, 16},
+            "tlb_saveHS_2x.png"},
+        {"print", ToolbarBitmapBundle("graphics/tlb_PrintHS.png"), ToolbarBitmap("graphics/tlb_PrintHS.png"), {16, 16},
+            "tlb_PrintHS_2x.png"},
+        {"maker icon", AboutPictureBundle(maker), AboutPicture(maker), {48, 48}, "Zorvath_icon48_2x.png"},
+        {"logo", AboutPictureBundle(logo), AboutPicture(logo), {322, 62}, "logo-corvane-trasparente_2x.png"},
+        {"AntaSinistra", DecodeWindowPicture(WindowPicture::SingleLeft), AntaSinistraPicture(), {166, 157},
+            "AntaSinistra_2x.png"},
+        {"DoppiaAntaSinistra", DecodeWindowPicture(WindowPicture::DoubleLeft), DoppiaAntaSinistraPicture(), {166, 157},
+            "DoppiaAntaSinistra_2x.png"},
+        {"AntaDestra", DecodeWindowPicture(WindowPicture::SingleRight), AntaDestraPicture(), {166, 157},
+            "AntaDestra_2x.png"},
+        {"DoppiaAntaDestra", DecodeWindowPicture(WindowPicture::DoubleRight), DoppiaAntaDestraPicture(), {166, 157},
+            "DoppiaAntaDestra_2x.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectSharpAtScale2(c.bundle, c.size);
+        EXPECT_TRUE(SamePixels(c.bundle.GetBitmap(c.size).ConvertToImage(), c.normal.ConvertToImage()));
+        ExpectSamePixels(c.bundle.GetBitmap(c.size * 2), c.doubledFile);
+    }
+}
+
+// The check above tells a blow-up from a drawing: a bundle made of the normal
+// picture alone, which the toolkit enlarges at scale 2, fails it.
+TEST(EmbeddedImages, ABlownUpPictureFailsTheSharpnessCheck)
+{
+    const wxBitmap pictures[] = {ToolbarBitmap("graphics/tlb_saveHS.png"), AntaDestraPicture(),
+        AboutPicture("graphics/Zorvath_icon48.xpm"), AboutPicture("graphics/logo-corvane-trasparente.png")};
+    for (const wxBitmap& normal : pictures) {
+        const wxBitmap blownUp = wxBitmapBundle::FromBitmap(normal).GetBitmap(normal.GetSize() * 2);
+        ASSERT_EQ(blownUp.GetSize(), normal.GetSize() * 2);
+        EXPECT_LT(
+            PixelsUnlikeBlowUps(normal.ConvertToImage(), blownUp.ConvertToImage()), RedrawnMinimum(blownUp.GetSize()));
+        const wxImage smooth
+            = normal.ConvertToImage().Scale(blownUp.GetWidth(), blownUp.GetHeight(), wxIMAGE_QUALITY_BILINEAR);
+        EXPECT_LT(PixelsUnlikeBlowUps(normal.ConvertToImage(), smooth), RedrawnMinimum(smooth.GetSize()));
+    }
+}
+
+// The frame's icons: one for each size a window manager or task switcher
+// asks for, the 32 pixel one being the frame icon, each drawn for its size.
+TEST(EmbeddedImages, FrameIconBundleHasAnIconDrawnForEachSize)
+{
+    const wxIconBundle icons = FrameIconBundle("graphics/Kalvex_icon.xpm");
+    const int sizes[] = {16, 32, 48, 64, 128, 256};
+    EXPECT_EQ(icons.GetIconCount(), std::size(sizes));
+    for (const int size : sizes) {
+        const wxIcon icon = icons.GetIcon(wxSize(size, size), wxIconBundle::FALLBACK_NONE);
+        ASSERT_TRUE(icon.IsOk()) << size;
+        EXPECT_EQ(icon.GetSize(), wxSize(size, size));
+        EXPECT_TRUE(wxBitmap(icon).HasAlpha()) << size;
+    }
+    const auto image = [&icons](int size) {
+        return wxBitmap(icons.GetIcon(wxSize(size, size), wxIconBundle::FALLBACK_NONE)).ConvertToImage();
+    };
+    EXPECT_TRUE(SamePixels(image(32), wxBitmap(FrameIcon("graphics/Kalvex_icon.xpm")).ConvertToImage()));
+    for (const int size : {16, 32, 64, 128})
+        EXPECT_GE(PixelsUnlikeBlowUps(image(size), image(2 * size)), RedrawnMinimum(wxSize(2 * size, 2 * size)))
+            << 2 * size;
+}
+
 TEST(EmbeddedImages, OtherNamesGiveEmptyPictures)
 {
     // Names are exact keys: no folder-less, case-folded or cross-family look-ups.
     const char* const toolbarMisses[] = {"", "tlb_openHS.png", "graphics/tlb_openhs.png", "graphics/tlb_openHS.PNG",
         "graphics/logo-corvane-trasparente.png", "graphics/Kalvex_icon.xpm"};
-    for (const char* name : toolbarMisses)
+    for (const char* name : toolbarMisses) {
         EXPECT_FALSE(ToolbarBitmap(name).IsOk()) << name;
+        EXPECT_FALSE(ToolbarBitmapBundle(name).IsOk()) << name;
+    }
 
     const char* const aboutMisses[] = {
         "", "Zorvath_icon48.xpm", "graphics/tlb_PrintHS.png", "graphics/Kalvex_icon.xpm", "graphics/logo-corvane.png"};
-    for (const char* name : aboutMisses)
+    for (const char* name : aboutMisses) {
         EXPECT_FALSE(AboutPicture(name).IsOk()) << name;
+        EXPECT_FALSE(AboutPictureBundle(name).IsOk()) << name;
+    }
 
     const char* const iconMisses[] = {"", "Kalvex_icon.xpm", "graphics/Zorvath_icon48.xpm", "graphics/kalvex_icon.xpm"};
-    for (const char* name : iconMisses)
+    for (const char* name : iconMisses) {
         EXPECT_FALSE(FrameIcon(name).IsOk()) << name;
+        EXPECT_TRUE(FrameIconBundle(name).IsEmpty()) << name;
+    }
 }
 
 // The XPM pictures keep their colours and their transparent pixels, as alpha

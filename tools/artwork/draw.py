@@ -4,6 +4,10 @@
 All drawing is done by ImageMagick (`convert -draw` with MVG primitives and
 `-annotate` for text); this script only computes the geometry, maps the
 anti-aliased result onto small fixed palettes and writes the XPM files.
+The scalable desktop icons are written as SVG from the same geometry.
+
+Every picture built into the program also gets a copy drawn anew at twice
+the size (`_2x` in its name) for screens with a scale factor of 2.
 
 Usage:  python3 tools/artwork/draw.py [--preview DIR]
 
@@ -21,6 +25,7 @@ the handle and tilts; the secondary sash only turns.
 
 import math
 import os
+import shutil
 import subprocess
 import sys
 
@@ -167,7 +172,11 @@ def preview(path, zoom=None):
     """Write an enlarged PNG copy of a finished picture for inspection."""
     if not PREVIEW_DIR:
         return
-    base = os.path.basename(path).replace(".", "_") + ".png"
+    name = os.path.basename(path)
+    if path.startswith(HICOLOR):
+        # the desktop icons share their names across the size folders
+        name = os.path.relpath(path, HICOLOR).replace(os.sep, "_")
+    base = name.replace(".", "_") + ".png"
     out = os.path.join(PREVIEW_DIR, base)
     w, h = [int(v) for v in run(["identify", "-format", "%w %h",
                                  path]).split()[:2]]
@@ -234,6 +243,79 @@ class Mvg:
 
     def text(self):
         return "\n".join(self.ops)
+
+
+class Svg(Mvg):
+    """The same primitives as Mvg, written as SVG elements.
+
+    ImageMagick centres pixel (i, j) on the point i, j and fills a shape
+    half a pixel beyond its outline; SVG puts pixel edges on whole numbers.
+    So points move by half a pixel and filled shapes grow by half a pixel
+    on every side: the SVG covers the pixels the PNG of the same geometry
+    covers, and crisp boxes stay on pixel edges."""
+
+    @staticmethod
+    def _stroke(stroke, width):
+        if stroke == "none":
+            return ""
+        return ' stroke="%s" stroke-width="%s"' % (stroke, f(width))
+
+    def box(self, x0, y0, x1, y1, fill):
+        self.add('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>'
+                 % (x0, y0, x1 - x0 + 1, y1 - y0 + 1, fill))
+
+    def polygon(self, pts, fill, stroke="none", width=1):
+        if stroke == "none" and fill != "none":
+            stroke = fill          # the half pixel ImageMagick adds
+        self.add('<polygon points="%s" fill="%s"%s/>'
+                 % (" ".join("%s,%s" % (f(x + 0.5), f(y + 0.5))
+                             for x, y in pts), fill,
+                    self._stroke(stroke, width)))
+
+    def line(self, x0, y0, x1, y1, stroke, width=1.0, dash=None, cap="butt"):
+        s = ('<line x1="%s" y1="%s" x2="%s" y2="%s" fill="none"%s '
+             'stroke-linecap="%s"' % (f(x0 + 0.5), f(y0 + 0.5), f(x1 + 0.5),
+                                      f(y1 + 0.5),
+                                      self._stroke(stroke, width), cap))
+        if dash:
+            s += ' stroke-dasharray="%s"' % ",".join(f(d) for d in dash)
+        self.add(s + "/>")
+
+    def roundrect(self, x0, y0, x1, y1, r, fill, stroke="none", width=1):
+        self.add('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" '
+                 'fill="%s"%s/>' % (f(x0), f(y0), f(x1 - x0 + 1),
+                                    f(y1 - y0 + 1), f(r + 0.5), fill,
+                                    self._stroke(stroke, width)))
+
+    def ellipse(self, cx, cy, rx, ry, fill, stroke="none", width=1):
+        self.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>'
+                 % (f(cx + 0.5), f(cy + 0.5), f(rx + 0.5), f(ry + 0.5),
+                    fill, self._stroke(stroke, width)))
+
+    def document(self, W, H):
+        head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+                '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" '
+                'width="%d" height="%d" viewBox="0 0 %d %d">\n' % (W, H, W, H))
+        return head + "".join("  %s\n" % op for op in self.ops) + "</svg>\n"
+
+
+def write_svg(path, W, H, draw):
+    """Write the drawing made by draw(canvas) as a W x H SVG file."""
+    m = Svg()
+    draw(m)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="ascii", newline="\n") as fh:
+        fh.write(m.document(W, H))
+    if PREVIEW_DIR:
+        out = os.path.join(PREVIEW_DIR, os.path.relpath(path, HICOLOR)
+                           .replace(os.sep, "_").replace(".", "_") + ".png")
+        # librsvg renders as the desktop does; ImageMagick's own SVG
+        # reader is the fallback
+        if shutil.which("rsvg-convert"):
+            run(["rsvg-convert", "-o", out, path])
+        else:
+            run(["convert", "-background", "none", "MSVG:" + path,
+                 "PNG32:" + out])
 
 
 def clip_polygon(pts, x0, y0, x1, y1):
@@ -441,6 +523,12 @@ def draw_windows():
         write_xpm(os.path.join(RES, xpm + ".xpm"), xpm + "_xpm", W, H,
                   idx, pal)
 
+        # the same drawing at twice the size for high-density screens;
+        # a PNG keeps its anti-aliasing instead of the XPM's palette
+        W, H = 2 * 166, 2 * 157
+        render_png(os.path.join(RES, xpm + "_2x.png"), W, H,
+                   window_mvg(W, H, kind, right))
+
         W, H = 200, 188
         pal = window_palette("#FFFFFF")
         rgba = render_rgba(W, H, window_mvg(W, H, kind, right), "#FFFFFF")
@@ -464,20 +552,21 @@ BRAND = {
 }
 
 
-def emblem_mvg(S, ox=0, oy=0, detail=None):
+def emblem(m, S, ox=0, oy=0, detail=None):
     """Corvane emblem: a window with the tilt-and-turn symbol on a
-    rounded blue tile, S x S pixels with its top left corner at ox, oy.
-    Below 40 pixels only the turn triangle is drawn, so it stays legible;
-    `detail` overrides that choice."""
+    rounded blue tile, S x S pixels with its top left corner at ox, oy,
+    drawn on the canvas m (Mvg or Svg).  Below 40 pixels only the turn
+    triangle is drawn, so it stays legible; `detail` overrides that
+    choice."""
     if detail is None:
         detail = S >= 40
     b = BRAND
-    m = Mvg()
     r = 0.22 * S
     m.roundrect(ox, oy, ox + S - 1, oy + S - 1, r, b["blue"])
     # window frame (crisp boxes)
     pad = int(round(0.17 * S))
-    fw = max(2, int(round(0.085 * S)))
+    # a 2 pixel frame would leave no glass on the tiniest tiles
+    fw = max(2 if S >= 16 else 1, int(round(0.085 * S)))
     x0, y0 = ox + pad, oy + pad
     x1, y1 = ox + S - 1 - pad, oy + S - 1 - pad
     m.box(x0, y0, x1, y1, b["white"])
@@ -501,6 +590,12 @@ def emblem_mvg(S, ox=0, oy=0, detail=None):
         hw = 0.026 * S
         m.roundrect(hx - hw, ym - 0.04 * S, hx + hw, ym + 0.14 * S, hw,
                     b["blue"])
+
+
+def emblem_mvg(S, ox=0, oy=0, detail=None):
+    """The emblem as MVG text (see `emblem`)."""
+    m = Mvg()
+    emblem(m, S, ox, oy, detail)
     return m.text()
 
 
@@ -513,7 +608,10 @@ def render_png(path, w, h, mvg, background="none", annotate=()):
 
 
 def draw_emblems():
-    for S, name in ((256, "corvane.png"), (48, "corvane-48.png")):
+    # the frame's icon set (the 32 pixel one is Kalvex_icon.xpm)
+    for S, name in ((256, "corvane.png"), (48, "corvane-48.png"),
+                    (16, "corvane-16.png"), (64, "corvane-64.png"),
+                    (128, "corvane-128.png")):
         render_png(os.path.join(RES, name), S, S, emblem_mvg(S))
 
 
@@ -551,15 +649,16 @@ def draw_logos():
             write_via_pam(path, W, H, rgba,
                           extra=["-alpha", "off", "+dither", "-colors", "32"])
 
-    # about box logo with transparency, 322 x 62
-    W, H = 322, 62
-    mvg = emblem_mvg(54, 4, 4)
-    ann = text_args("Corvane", FONT_BOLD, 48, b["ink"], 69, 41, 0.6)
-    ann += text_args("TILT & TURN CONFIGURATOR", FONT_BOLD, 8.6,
-                     b["grey"], 71, 55, 3.05)
-    render_png(os.path.join(RES, "logo-corvane-trasparente.png"), W, H,
-               mvg, "none", ann)
-
+    # about box logo with transparency, 322 x 62, and at twice the size
+    for k, name in ((1, "logo-corvane-trasparente.png"),
+                    (2, "logo-corvane-trasparente_2x.png")):
+        W, H = 322 * k, 62 * k
+        mvg = emblem_mvg(54 * k, 4 * k, 4 * k)
+        ann = text_args("Corvane", FONT_BOLD, 48 * k, b["ink"], 69 * k,
+                        41 * k, 0.6 * k)
+        ann += text_args("TILT & TURN CONFIGURATOR", FONT_BOLD, 8.6 * k,
+                         b["grey"], 71 * k, 55 * k, 3.05 * k)
+        render_png(os.path.join(RES, name), W, H, mvg, "none", ann)
 
 
 # --------------------------------------------------------------------------
@@ -615,6 +714,88 @@ def draw_icons():
            mix(z["body"], z["rim"], 0.5)]
     write_icon_xpm(os.path.join(RES, "Zorvath_icon48.xpm"),
                    "Zorvath_icon48_xpm", 48, zorvath_mvg(48), pal)
+    # twice the size for high-density screens, anti-aliased
+    render_png(os.path.join(RES, "Zorvath_icon48_2x.png"), 96, 96,
+               zorvath_mvg(96))
+
+
+# --------------------------------------------------------------------------
+# desktop icons (hicolor theme): the application and its job files
+# --------------------------------------------------------------------------
+
+HICOLOR = os.path.join(ROOT, "packaging", "icons", "hicolor")
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+APP_ICON = "com.zorvath.Corvane"
+JOB_ICON = "application-x-corvane-job"
+SVG_SIZE = 256     # nominal size of the scalable icons
+
+SHEET = {
+    "paper": "#FFFFFF",
+    "edge": "#7D8894",     # outline of the sheet and of the fold
+    "fold": "#DCE2E9",     # folded corner
+    "rule": "#C5CDD6",     # lines of text
+}
+
+
+def job_document(m, S, detail=None):
+    """File-type icon of a job: a sheet with a folded corner carrying the
+    emblem, S x S pixels, drawn on the canvas m.  Lines of text above the
+    emblem are drawn from 32 pixels up (`detail` overrides); below that
+    the emblem takes the width of the sheet so it stays legible."""
+    if detail is None:
+        detail = S >= 32
+    c = SHEET
+    w = max(1, int(round(S / 64.0)))       # outline width
+    side = int(round((0.125 if detail else 0.07) * S))
+    L, R = side, S - 1 - side
+    T, B = int(round(0.03 * S)), S - 1 - int(round(0.03 * S))
+    fold = int(round((0.3 if detail else 0.25) * (R - L + 1)))
+    # outline centre lines, so the outer pixel edges are L..R, T..B
+    h = w / 2.0 - 0.5
+    l, r, t, b = L + h, R - h, T + h, B - h
+    m.polygon([(l, t), (r - fold, t), (r, t + fold), (r, b), (l, b)],
+              c["paper"], c["edge"], w)
+    m.polygon([(r - fold, t), (r - fold, t + fold), (r, t + fold)],
+              c["fold"], c["edge"], w)
+    if detail:
+        E = int(round(0.5 * S))
+        gap = int(round(0.1 * S))
+    else:
+        # a margin of paper round the emblem where there is room for one
+        E = R - L + 1 - 2 * w - (2 if S >= 20 else 0)
+        gap = 1
+    ex = int(round((L + R + 1) / 2.0 - E / 2.0))
+    ey = B - w - gap - E + 1
+    if detail:
+        lh = max(1, int(round(S / 32.0)))  # line thickness
+        x0 = L + w + int(round(0.08 * S))
+        x1 = R - w - int(round(0.08 * S))
+        y = T + w + int(round(0.09 * S))
+        while y + lh - 1 < ey - int(round(0.06 * S)):
+            # stop short of the folded corner
+            end = x1 if y > T + fold + w else R - fold - int(round(0.06 * S))
+            m.box(x0, y, end, y + lh - 1, c["rule"])
+            y += 3 * lh
+    emblem(m, E, ex, ey)
+
+
+def draw_desktop_icons():
+    for S in ICON_SIZES:
+        folder = os.path.join(HICOLOR, "%dx%d" % (S, S))
+        for sub in ("apps", "mimetypes"):
+            os.makedirs(os.path.join(folder, sub), exist_ok=True)
+        render_png(os.path.join(folder, "apps", APP_ICON + ".png"), S, S,
+                   emblem_mvg(S))
+        m = Mvg()
+        job_document(m, S)
+        render_png(os.path.join(folder, "mimetypes", JOB_ICON + ".png"), S, S,
+                   m.text())
+    # the scalable icons: the same geometry with every detail
+    scalable = os.path.join(HICOLOR, "scalable")
+    write_svg(os.path.join(scalable, "apps", APP_ICON + ".svg"),
+              SVG_SIZE, SVG_SIZE, lambda m: emblem(m, SVG_SIZE))
+    write_svg(os.path.join(scalable, "mimetypes", JOB_ICON + ".svg"),
+              SVG_SIZE, SVG_SIZE, lambda m: job_document(m, SVG_SIZE))
 
 
 # --------------------------------------------------------------------------
@@ -709,6 +890,147 @@ TOOLBAR = {
 }
 
 
+# The same four images drawn as shapes for high-density screens.  They are
+# laid out on a 32 pixel grid (twice the pixel images) and scale with S;
+# outlines stay one pixel wide, so they come out finer than a blown-up copy
+# and the sheets get lines of text.
+
+def inset_polygon(pts, d):
+    """The polygon with every edge moved inwards by d (edges must not
+    vanish)."""
+    n = len(pts)
+    area = sum(pts[i - 1][0] * pts[i][1] - pts[i][0] * pts[i - 1][1]
+               for i in range(n))
+    side = 1.0 if area > 0 else -1.0
+    lines = []
+    for i in range(n):
+        (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % n]
+        length = math.hypot(x1 - x0, y1 - y0)
+        # inward normal for the polygon's winding
+        nx, ny = -(y1 - y0) / length * side, (x1 - x0) / length * side
+        lines.append(((x0 + nx * d, y0 + ny * d), (x1 - x0, y1 - y0)))
+    out = []
+    for i in range(n):
+        (px, py), (dx, dy) = lines[i - 1]
+        (qx, qy), (ex, ey) = lines[i]
+        den = dx * ey - dy * ex
+        t = ((qx - px) * ey - (qy - py) * ex) / den
+        out.append((px + t * dx, py + t * dy))
+    return out
+
+
+class ToolCanvas:
+    """Mvg in 32-grid coordinates scaled to an S pixel image; pixel
+    centres sit on whole grid numbers at S = 32."""
+
+    def __init__(self, S):
+        self.m = Mvg()
+        self.u = S / 32.0
+        self.w = max(1, int(round(self.u)))    # outline width
+
+    def p(self, pts):
+        return [(x * self.u, y * self.u) for x, y in pts]
+
+    def shape(self, pts, fill, stroke="none"):
+        """Filled polygon; with a stroke colour, an outline one pixel wide
+        inside the points (a stroke would spill faint pixels outside)."""
+        pts = self.p(pts)
+        if stroke == "none":
+            self.m.polygon(pts, fill)
+        else:
+            self.m.polygon(pts, stroke)
+            self.m.polygon(inset_polygon(pts, self.w), fill)
+
+    def rect(self, x0, y0, x1, y1, fill, stroke="none"):
+        self.shape([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], fill, stroke)
+
+    def line(self, x0, y0, x1, y1, colour):
+        """A one-pixel line between pixel centres (hard edges)."""
+        (a, b), (c, d) = self.p([(x0, y0), (x1, y1)])
+        self.m.box(int(round(min(a, c))), int(round(min(b, d))),
+                   int(round(max(a, c))), int(round(max(b, d))), colour)
+
+    def star(self, cx, cy, R, r, fill):
+        """Four-pointed sparkle."""
+        pts = []
+        for k in range(8):
+            a = math.radians(45 * k - 90)
+            d = R if k % 2 == 0 else r
+            pts.append((cx + d * math.cos(a), cy + d * math.sin(a)))
+        self.shape(pts, fill)
+
+
+def tool_new_document(S):
+    c = TOOLBAR["tlb_NewDocumentHS.png"][0]
+    t = ToolCanvas(S)
+    t.shape([(8, 2), (20, 2), (27, 9), (27, 29), (8, 29)], c["w"], c["k"])
+    t.shape([(20, 2), (20, 9), (27, 9)], c["f"], c["k"])
+    t.star(4.5, 6.5, 4.6, 1.3, c["s"])
+    t.star(4.5, 6.5, 2.2, 0.7, c["t"])
+    return t.m.text()
+
+
+def tool_open(S):
+    c = TOOLBAR["tlb_openHS.png"][0]
+    t = ToolCanvas(S)
+    # back of the folder with its tab
+    t.shape([(0, 27), (0, 5), (1, 4), (8, 4), (10, 6), (23, 6), (23, 27)],
+            c["b"], c["o"])
+    # a sheet sticking out
+    t.rect(5, 8, 19, 18, c["w"], c["l"])
+    for y in (11, 14):
+        t.line(8, y, 16, y, c["l"])
+    # front flap, lit along its upper edges
+    t.shape([(6, 14), (31, 14), (25, 27), (0, 27)], c["y"], c["o"])
+    t.line(7, 15, 29, 15, c["h"])
+    return t.m.text()
+
+
+def tool_save(S):
+    c = TOOLBAR["tlb_saveHS.png"][0]
+    t = ToolCanvas(S)
+    t.shape([(2, 2), (27, 2), (29, 4), (29, 29), (2, 29)], c["B"], c["k"])
+    t.line(3, 3, 26, 3, c["h"])
+    t.line(3, 3, 3, 28, c["h"])
+    # label with lines of text
+    t.rect(6, 3, 25, 14, c["w"], c["l"])
+    for y in (6, 9, 12):
+        t.line(9, y, 22, y, c["l"])
+    # metal shutter and its window
+    t.rect(8, 19, 23, 28, c["m"], c["M"])
+    t.rect(17, 21, 20, 26, c["M"])
+    return t.m.text()
+
+
+def tool_print(S):
+    c = TOOLBAR["tlb_PrintHS.png"][0]
+    t = ToolCanvas(S)
+    # paper going in
+    t.rect(8, 2, 23, 11, c["w"], c["k"])
+    for y in (5, 8):
+        t.line(11, y, 20, y, c["l"])
+    # body: light top, darker front with the paper slot, green light
+    t.shape([(2, 10), (29, 10), (31, 12), (31, 23), (0, 23), (0, 12)],
+            c["g"], c["k"])
+    t.line(2, 11, 29, 11, c["w"])
+    t.rect(1, 18, 30, 22, c["G"])
+    t.rect(5, 20, 26, 21, c["d"])
+    t.rect(24, 14, 25, 15, c["e"])
+    # printed sheet coming out
+    t.rect(6, 22, 25, 29, c["w"], c["k"])
+    for y in (25, 27):
+        t.line(9, y, 22, y, c["l"])
+    return t.m.text()
+
+
+TOOLBAR_2X = {
+    "tlb_NewDocumentHS.png": tool_new_document,
+    "tlb_openHS.png": tool_open,
+    "tlb_saveHS.png": tool_save,
+    "tlb_PrintHS.png": tool_print,
+}
+
+
 def draw_toolbar():
     for name, (colours, rows) in TOOLBAR.items():
         assert len(rows) == 16 and all(len(r) == 16 for r in rows), name
@@ -720,6 +1042,8 @@ def draw_toolbar():
                 else:
                     buf += bytes(hexrgb(colours[ch])) + b"\xff"
         write_via_pam(os.path.join(RES, name), 16, 16, buf, "PNG32:")
+        render_png(os.path.join(RES, name.replace(".png", "_2x.png")), 32, 32,
+                   TOOLBAR_2X[name](32))
 
 
 def main(argv):
@@ -736,6 +1060,7 @@ def main(argv):
     draw_emblems()
     draw_logos()
     draw_icons()
+    draw_desktop_icons()
     draw_toolbar()
 
 

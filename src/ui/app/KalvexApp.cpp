@@ -135,9 +135,9 @@ void KalvexApp::ParseCommandLine(const wxString& startDir)
     m_startFile = path.GetFullPath();
 }
 
-const wxBitmap& KalvexApp::WindowPictureBitmap(WindowPicture picture)
+const wxBitmapBundle& KalvexApp::WindowPictureBitmap(WindowPicture picture)
 {
-    wxBitmap* slot = &m_bmpAntaSinistra;
+    wxBitmapBundle* slot = &m_bmpAntaSinistra;
     switch (picture) {
     case WindowPicture::SingleLeft: slot = &m_bmpAntaSinistra; break;
     case WindowPicture::DoubleLeft: slot = &m_bmpDoppiaAntaSinistra; break;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <wx/app.h>
-#include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 
 #include <memory>
 
@@ -43,11 +43,11 @@ public:
     // The window-type pictures, decoded the first time a dialog shows one
     // (WindowPictureBitmap) and shared by every dialog afterwards: decoding
     // all four at start-up kept the main frame waiting.
-    wxBitmap m_bmpAntaDestra;
-    wxBitmap m_bmpAntaSinistra;
-    wxBitmap m_bmpDoppiaAntaDestra;
-    wxBitmap m_bmpDoppiaAntaSinistra;
-    const wxBitmap& WindowPictureBitmap(WindowPicture picture);
+    wxBitmapBundle m_bmpAntaDestra;
+    wxBitmapBundle m_bmpAntaSinistra;
+    wxBitmapBundle m_bmpDoppiaAntaDestra;
+    wxBitmapBundle m_bmpDoppiaAntaSinistra;
+    const wxBitmapBundle& WindowPictureBitmap(WindowPicture picture);
     InterfaceLocale m_locale;
     wxString m_startFile;
     bool m_frenchInterface = false;

@@ -37,8 +37,8 @@ void CAboutDialog::CreateControls()
 
     auto* headRow = new wxBoxSizer(wxHORIZONTAL);
     mainSizer->Add(headRow, 0, wxEXPAND | wxALL, 5);
-    headRow->Add(new wxStaticBitmap(
-                     this, wxID_STATIC, AboutPicture("graphics/Zorvath_icon48.xpm"), wxDefaultPosition, wxSize(48, 48)),
+    headRow->Add(new wxStaticBitmap(this, wxID_STATIC, AboutPictureBundle("graphics/Zorvath_icon48.xpm"),
+                     wxDefaultPosition, wxSize(48, 48)),
         0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     headRow->Add(5, 5);
 
@@ -51,7 +51,7 @@ void CAboutDialog::CreateControls()
         wxALL, 5);
 
     mainSizer->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    mainSizer->Add(new wxStaticBitmap(this, wxID_STATIC, AboutPicture("graphics/logo-corvane-trasparente.png"),
+    mainSizer->Add(new wxStaticBitmap(this, wxID_STATIC, AboutPictureBundle("graphics/logo-corvane-trasparente.png"),
                        wxDefaultPosition, wxSize(322, 62)),
         0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     mainSizer->Add(new wxStaticText(this, wxID_STATIC,

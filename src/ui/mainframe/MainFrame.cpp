@@ -29,7 +29,7 @@ CMainFrame::CMainFrame(
     CreateControls();
     BindEvents();
     InstallDropTargets();
-    SetIcon(FrameIcon("graphics/Kalvex_icon.xpm"));
+    SetIcons(FrameIconBundle("graphics/Kalvex_icon.xpm"));
     Centre(wxBOTH);
     const CAppSettings& settings = wxGetApp().m_settings;
     if (GeometryIsValid(settings.x, settings.y, settings.w, settings.h)) {
@@ -71,15 +71,15 @@ void CMainFrame::CreateControls()
     auto* toolBar
         = new wxToolBar(this, ID_TOOLBAR, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORIZONTAL, "toolbar");
     toolBar->SetToolBitmapSize(wxSize(16, 16));
-    toolBar->AddTool(wxID_NEW, _("Nuovo"), ToolbarBitmap("graphics/tlb_NewDocumentHS.png"), wxNullBitmap, wxITEM_NORMAL,
-        _("Nuova commessa"));
-    toolBar->AddTool(wxID_OPEN, wxEmptyString, ToolbarBitmap("graphics/tlb_openHS.png"), wxNullBitmap, wxITEM_NORMAL,
-        _("Apri commessa"));
-    toolBar->AddTool(wxID_SAVE, wxEmptyString, ToolbarBitmap("graphics/tlb_saveHS.png"), wxNullBitmap, wxITEM_NORMAL,
-        _("Salva commessa"));
+    toolBar->AddTool(wxID_NEW, _("Nuovo"), ToolbarBitmapBundle("graphics/tlb_NewDocumentHS.png"), wxNullBitmap,
+        wxITEM_NORMAL, _("Nuova commessa"));
+    toolBar->AddTool(wxID_OPEN, wxEmptyString, ToolbarBitmapBundle("graphics/tlb_openHS.png"), wxNullBitmap,
+        wxITEM_NORMAL, _("Apri commessa"));
+    toolBar->AddTool(wxID_SAVE, wxEmptyString, ToolbarBitmapBundle("graphics/tlb_saveHS.png"), wxNullBitmap,
+        wxITEM_NORMAL, _("Salva commessa"));
     toolBar->AddSeparator();
-    toolBar->AddTool(
-        wxID_PRINT, wxEmptyString, ToolbarBitmap("graphics/tlb_PrintHS.png"), wxNullBitmap, wxITEM_NORMAL, _("Stampa"));
+    toolBar->AddTool(wxID_PRINT, wxEmptyString, ToolbarBitmapBundle("graphics/tlb_PrintHS.png"), wxNullBitmap,
+        wxITEM_NORMAL, _("Stampa"));
     toolBar->Realize();
     SetToolBar(toolBar);
 
@@ -207,7 +207,6 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     Destroy();
 }
 
-void CMainFrame::LayoutListColumns()
 // GTK hands a drop to the innermost widget that takes drops, else to its
 // parents: the frame's client area takes them for the panel, the labels,
 // buttons, choices and the window list. The text fields take dragged text
@@ -223,6 +222,7 @@ void CMainFrame::InstallDropTargets()
         window->SetDropTarget(new JobFileDropTarget(handler));
 }
 
+void CMainFrame::LayoutListColumns()
 {
     // The quantity column is 70 pixels unless its heading or a number needs
     // more in this language; the name column takes the rest.

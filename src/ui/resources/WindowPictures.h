@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 
 #include "window/WindowPicture.h"
 
@@ -11,5 +12,6 @@ wxBitmap AntaSinistraPicture();
 wxBitmap DoppiaAntaDestraPicture();
 wxBitmap DoppiaAntaSinistraPicture();
 
-// The picture of that window type and opening side, decoded anew.
-wxBitmap DecodeWindowPicture(WindowPicture picture);
+// The picture of that window type and opening side, decoded anew, together
+// with its 332 x 314 drawing for screens with a scale factor of 2.
+wxBitmapBundle DecodeWindowPicture(WindowPicture picture);

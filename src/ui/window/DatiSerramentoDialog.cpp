@@ -49,7 +49,8 @@ wxTextCtrl* MakeNumber(wxWindow* parent, int id, int width)
     return text;
 }
 
-wxBitmap PictureOf(WindowPicture picture)
+// The picture with its double-size drawing, so it stays sharp at a scale factor of 2.
+wxBitmapBundle PictureOf(WindowPicture picture)
 {
     // The application decodes each picture once; tests may run without it.
     if (auto* app = dynamic_cast<KalvexApp*>(wxTheApp))
