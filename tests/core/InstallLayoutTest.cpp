@@ -32,5 +32,6 @@ TEST(InstallLayout, FilesBesideTheProgramWinOverThePrefixShareFolders)
         const InstallLayout layout = FindInstallLayout(bin);
         EXPECT_EQ(layout.dataFolder, c.installed ? dir.File("share/corvane") : bin);
         EXPECT_EQ(layout.localeFolder, c.installed ? dir.File("share/locale") : bin + "/languages");
+        EXPECT_EQ(layout.shared, c.installed);
     }
 }

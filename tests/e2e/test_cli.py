@@ -25,7 +25,8 @@ class CliCase(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="corvane-cli-")
         self.addCleanup(shutil.rmtree, self.tmp, True)
-        self.env = dict(os.environ, HOME=self.tmp, XDG_CONFIG_HOME=os.path.join(self.tmp, "config"), LANG="C.UTF-8")
+        self.env = dict(os.environ, HOME=self.tmp, XDG_CONFIG_HOME=os.path.join(self.tmp, "config"),
+                        XDG_DATA_HOME=os.path.join(self.tmp, "data"), LANG="C.UTF-8")
         self.env.pop("LC_ALL", None)
         self.env.pop("DISPLAY", None)  # a batch tool needs no display
 

@@ -3,6 +3,7 @@
 // are tested in core_tests).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/button.h>
 #include <wx/config.h>
 #include <wx/dir.h>
@@ -304,6 +305,35 @@ TEST_F(UpdateDialogTest, AnArchiveIsInstalledOnlyWhenItIsWhole)
         EXPECT_FALSE(wxFileExists(app.dir.File("Zorvath.zvtdata.bak")));
         EXPECT_FALSE(wxDir(app.dir.File("tmp")).HasFiles());
     }
+}
+
+TEST_F(UpdateDialogTest, ACatalogueTheUserCannotReplaceIsUpdatedInTheUsersFolder)
+{
+    const std::string demo = UseCatalogueCopy();
+    const wxString shipped = app.dir.File("Zorvath.zvtdata");
+    const wxString userCopy = app.dir.File("data/Corvane/Zorvath.zvtdata");
+    struct stat before;
+    ASSERT_EQ(stat(shipped.fn_str(), &before), 0);
+    KalvexApp& program = wxGetApp();
+    program.m_catalogueFiles = {shipped, userCopy};
+    program.m_archiveVersion = "20120117";
+    Serve("20300101 Zorvath_new.zip", "0.81 p");
+    WriteFileBytes(app.dir.File("version/Zorvath_new.zip"), ZipWithCatalogue(demo));
+
+    CDlgControlloAggiornamenti dialog;
+    dialog.Create(nullptr);
+    dialog.m_baseURL = baseURL;
+    dialog.m_tempDir = app.dir.File("tmp");
+    EXPECT_TRUE(RunModal(dialog, [&] { Click(dialog.m_btnScaricaArchivi); }));
+    EXPECT_EQ(app.messages.Transcript(), "info: Aggiornamento archivi terminato\n");
+    struct stat after;
+    ASSERT_EQ(stat(shipped.fn_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the shipped catalogue was replaced";
+    EXPECT_TRUE(ReadFileBytes(userCopy) == demo);
+    EXPECT_EQ(program.m_catalogueFiles.path, userCopy) << "the next update and the next start use the copy";
+    EXPECT_EQ(program.m_catalogueFiles.updateTarget, userCopy);
+    EXPECT_TRUE(program.m_db.IsOpen());
+    EXPECT_NE(program.m_archiveVersion, "20120117");
 }
 
 TEST_F(UpdateDialogTest, TheProgramDownloadOpensTheBrowserAndTellsTheFrame)

@@ -14,8 +14,8 @@ InstallLayout FindInstallLayout(const wxString& executableFolder)
     share.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     const wxString installed = share.GetFullPath() + "/corvane";
     if (!portable && wxFileName::DirExists(installed))
-        return {installed, share.GetFullPath() + "/locale"};
-    return {beside, beside + "/languages"};
+        return {installed, share.GetFullPath() + "/locale", true};
+    return {beside, beside + "/languages", false};
 }
 
 wxString ExecutableFolder() { return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(); }

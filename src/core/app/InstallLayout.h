@@ -13,6 +13,7 @@
 struct InstallLayout {
     wxString dataFolder;   // holds the catalogue and "images"
     wxString localeFolder; // holds <language>/LC_MESSAGES/Corvane.mo (or <language>/Corvane.mo)
+    bool shared = false;   // the prefix's share folders: files of the package manager
 };
 
 // The layout around the folder of the running executable: its own folder when

@@ -63,6 +63,11 @@ wxString UserDataFolder()
 
 CatalogueChoice ChooseProgramCatalogue()
 {
-    return ChooseCatalogue(
-        ProgramInstallLayout().dataFolder + "/" + CATALOGUE_FILE, UserDataFolder() + "/" + CATALOGUE_FILE);
+    const InstallLayout& layout = ProgramInstallLayout();
+    // A package's files are the package manager's, even for root, who could
+    // write them: the next upgrade would overwrite an update there.
+    std::function<bool(const wxString&)> writable;
+    if (layout.shared)
+        writable = [](const wxString&) { return false; };
+    return ChooseCatalogue(layout.dataFolder + "/" + CATALOGUE_FILE, UserDataFolder() + "/" + CATALOGUE_FILE, writable);
 }

@@ -32,5 +32,6 @@ wxString UsableCatalogueDate(const wxString& path);
 wxString UserDataFolder();
 
 // The choice of the running program: the catalogue of its install layout and
-// the copy in the user's data folder.
+// the copy in the user's data folder. An installed (shared) catalogue is
+// never replaced in place.
 CatalogueChoice ChooseProgramCatalogue();

@@ -1,0 +1,61 @@
+// corvane-cli update: the desktop program's catalogue update without a
+// window, for scripted installs: asks the update server and installs a newer
+// catalogue where the desktop program would.
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <cstdio>
+
+#include "Arguments.h"
+#include "CliSession.h"
+#include "Commands.h"
+#include "app/Constants.h"
+#include "catalogue/CatalogueChoice.h"
+#include "update/CatalogueUpdate.h"
+
+namespace {
+
+void PrintLine(const wxString& what, const wxString& path, const wxString& date)
+{
+    std::printf("%s\t%s\t%s\n", static_cast<const char*>(what.utf8_str()), static_cast<const char*>(path.utf8_str()),
+        static_cast<const char*>(date.utf8_str()));
+}
+
+int RunUpdate(CliSession& session, const Arguments& args)
+{
+    const wxString baseURL = UpdateBaseURL();
+    const UpdateCheck check = CheckForUpdates(baseURL, session.ArchiveVersion(), PROGRAM_VERSION);
+    if (!check.completed)
+        return EXIT_ERROR;
+    if (check.programNewer)
+        std::printf("program\t%s\n", static_cast<const char*>((baseURL + check.programFile).utf8_str()));
+    if (!check.archiveNewer) {
+        PrintLine("current", session.CataloguePath(), session.ArchiveVersion());
+        return EXIT_OK;
+    }
+    // A catalogue named with --catalogue is replaced in place; otherwise the
+    // update goes where the desktop program's would.
+    const wxString target
+        = args.options.count("catalogue") ? session.CataloguePath() : ChooseProgramCatalogue().updateTarget;
+    const wxString archive = DownloadUpdateFile(baseURL + check.archiveFile, wxFileName::GetTempDir(), {});
+    if (archive.empty())
+        return EXIT_ERROR;
+    wxString version = session.ArchiveVersion();
+    const InstallResult result
+        = InstallCatalogueArchive(archive, session.GetCatalogue(), session.CataloguePath(), target, version);
+    wxRemoveFile(archive);
+    if (result != InstallResult::Installed)
+        return EXIT_ERROR;
+    PrintLine("installed", target, version);
+    return EXIT_OK;
+}
+
+const CommandRegistration registration({"update", 0, {},
+    "  update                ask the update server (\"/Settings/UpdateBaseURL\") for a newer\n"
+    "                        catalogue and install it where the desktop program would: in place,\n"
+    "                        or into the user's data folder when the shipped one cannot be\n"
+    "                        replaced; prints installed|current, the file and its date\n",
+    RunUpdate});
+
+} // namespace
