@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 #include <wx/numformatter.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,34 @@ void CCommessa::RemoveSerramento(std::size_t index)
 {
     if (index < Serramenti.size())
         Serramenti.erase(Serramenti.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void CCommessa::InsertSerramento(std::size_t index, const CSerramento& serramento)
+{
+    Serramenti.insert(Serramenti.begin() + static_cast<std::ptrdiff_t>(std::min(index, Serramenti.size())), serramento);
+}
+
+void CCommessa::MoveSerramento(std::size_t from, std::size_t to)
+{
+    if (from >= Serramenti.size() || to >= Serramenti.size() || from == to)
+        return;
+    const auto begin = Serramenti.begin();
+    const auto f = static_cast<std::ptrdiff_t>(from);
+    const auto t = static_cast<std::ptrdiff_t>(to);
+    // Rotating the run between the two indexes moves one window without copying any.
+    if (from < to)
+        std::rotate(begin + f, begin + f + 1, begin + t + 1);
+    else
+        std::rotate(begin + t, begin + f, begin + f + 1);
+}
+
+void CCommessa::ReplaceSerramenti(std::size_t index, std::size_t count, const std::vector<CSerramento>& serramenti)
+{
+    const std::size_t first = std::min(index, Serramenti.size());
+    const std::size_t last = first + std::min(count, Serramenti.size() - first);
+    Serramenti.erase(Serramenti.begin() + static_cast<std::ptrdiff_t>(first),
+        Serramenti.begin() + static_cast<std::ptrdiff_t>(last));
+    Serramenti.insert(Serramenti.begin() + static_cast<std::ptrdiff_t>(first), serramenti.begin(), serramenti.end());
 }
 
 bool CCommessa::Save(const wxString& path)

@@ -18,6 +18,14 @@ public:
     void ReplaceSerramento(std::size_t index, const CSerramento& serramento);
     // An index at or past the end removes nothing.
     void RemoveSerramento(std::size_t index);
+    // An index past the end appends.
+    void InsertSerramento(std::size_t index, const CSerramento& serramento);
+    // Takes the window at from out and puts it back at to, the others keeping
+    // their order; an index at or past the end moves nothing.
+    void MoveSerramento(std::size_t from, std::size_t to);
+    // Replaces the count windows from index (fewer when the list ends first)
+    // with copies of serramenti.
+    void ReplaceSerramenti(std::size_t index, std::size_t count, const std::vector<CSerramento>& serramenti);
 
     // Writes the job file safely (temporary file renamed over the target).
     // On success sets FilePath and clears Modificata; on failure shows an

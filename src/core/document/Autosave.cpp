@@ -1,0 +1,305 @@
+#include "document/Autosave.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/confbase.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/StateFolder.h"
+#include "document/AtomicFileWriter.h"
+#include "document/Commessa.h"
+#include "document/JobFileReader.h"
+#include "document/JobFileWriter.h"
+
+namespace {
+
+const std::string PREFIX = "autosave-";
+const std::string JOB_SUFFIX = ".zvt";
+const std::string ORIGIN_SUFFIX = ".path";
+const std::string LOCK_SUFFIX = ".lock";
+
+// "folder/autosave-<id>", to which each file adds its suffix.
+std::string Base(const std::string& folder, const std::string& id) { return folder + "/" + PREFIX + id; }
+
+std::string ToFs(const wxString& path) { return std::string(path.fn_str()); }
+wxString FromFs(const std::string& path) { return wxString(path.c_str(), *wxConvFileName); }
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir))
+            names.emplace_back(entry->d_name);
+        closedir(dir);
+    }
+    return names;
+}
+
+// The id in "autosave-<id><suffix>", or empty for any other name.
+std::string IdOf(const std::string& name, const std::string& suffix)
+{
+    if (name.size() <= PREFIX.size() + suffix.size() || name.compare(0, PREFIX.size(), PREFIX) != 0
+        || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return {};
+    const std::string id = name.substr(PREFIX.size(), name.size() - PREFIX.size() - suffix.size());
+    return id.find('.') == std::string::npos ? id : std::string();
+}
+
+// Splits ".../folder/autosave-<id>.zvt" into the folder and the id.
+bool SplitJobPath(const std::string& path, std::string& folder, std::string& id)
+{
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return false;
+    folder = path.substr(0, slash);
+    id = IdOf(path.substr(slash + 1), JOB_SUFFIX);
+    return !id.empty();
+}
+
+// Whether the descriptor is still the file named path: a lock taken on a
+// lock file that its holder deleted meanwhile guards nothing.
+bool StillNamed(int fd, const std::string& path)
+{
+    struct stat held, named;
+    return fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev
+        && held.st_ino == named.st_ino;
+}
+
+// Takes the lock at path for this process; -1 when its owner still runs or
+// another program holds it. extraFlags may ask to create a missing lock file.
+int TakeLock(const std::string& path, int extraFlags)
+{
+    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | extraFlags, 0600);
+    if (fd < 0)
+        return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(fd, path)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A shared lock only looks: programs starting together all see the same
+// left-overs, and their owners hold an exclusive lock for as long as they run.
+bool OwnerRuns(const std::string& lockPath)
+{
+    const int fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0;
+    close(fd);
+    return held;
+}
+
+// Deletes one autosave whose lock the caller holds: the job first, so that
+// what a crash half-way leaves is never offered; then the origin and any
+// temporary file of a write cut short; the lock file last.
+void DeleteAutosaveFiles(const std::string& folder, const std::string& id, int lock)
+{
+    const std::string base = Base(folder, id);
+    unlink((base + JOB_SUFFIX).c_str());
+    const std::string prefix = PREFIX + id + ".";
+    const std::string lockName = PREFIX + id + LOCK_SUFFIX;
+    for (const std::string& name : FolderEntries(folder)) {
+        if (name.compare(0, prefix.size(), prefix) == 0 && name != lockName)
+            unlink((folder + "/" + name).c_str());
+    }
+    unlink((base + LOCK_SUFFIX).c_str());
+    close(lock);
+}
+
+wxString ReadOrigin(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return wxString::FromUTF8(bytes.str());
+}
+
+} // namespace
+
+Autosave::Autosave(const wxString& folder) : m_folder(ToFs(folder))
+{
+    if (!MakePrivateFolder(folder))
+        return;
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char id[40];
+        std::snprintf(id, sizeof id, "%ld-%08x", static_cast<long>(getpid()), static_cast<unsigned>(random()));
+        const std::string base = Base(m_folder, id);
+        const std::string lockPath = base + LOCK_SUFFIX;
+        const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return;
+        }
+        // A program tidying stale lock files may have taken this one before it was locked.
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(fd, lockPath)) {
+            close(fd);
+            continue;
+        }
+        // Never write through files left under the same name.
+        if (Exists(base + JOB_SUFFIX) || Exists(base + ORIGIN_SUFFIX)) {
+            unlink(lockPath.c_str());
+            close(fd);
+            continue;
+        }
+        m_id = id;
+        m_lock = fd;
+        m_jobPath = FromFs(base + JOB_SUFFIX);
+        return;
+    }
+}
+
+Autosave::~Autosave()
+{
+    if (m_lock < 0)
+        return;
+    if (!m_jobWritten) {
+        const std::string base = Base(m_folder, m_id);
+        unlink((base + ORIGIN_SUFFIX).c_str());
+        unlink((base + LOCK_SUFFIX).c_str());
+    }
+    close(m_lock);
+}
+
+bool Autosave::Write(const CCommessa& job)
+{
+    m_error.clear();
+    if (m_lock < 0 || !job.Modificata)
+        return false;
+    const std::string bytes = JobFileBytes(job);
+    // An autosave the program could not open again would rescue nothing.
+    if (bytes.size() > MaxJobFileBytes())
+        return false;
+
+    const wxString originPath = FromFs(Base(m_folder, m_id) + ORIGIN_SUFFIX);
+    const std::string origin(job.FilePath.utf8_str());
+    const std::string previousOrigin = m_writtenOrigin;
+    // The origin changes seldom (a save as removes the autosave); it is written first, and put back if the job
+    // cannot follow, so that the job on disk always stands beside its own origin.
+    const bool newOrigin = !m_originWritten || origin != m_writtenOrigin;
+    if (newOrigin) {
+        if (!WriteFileAtomically(originPath, origin.data(), origin.size(), m_error))
+            return false;
+        m_originWritten = true;
+        m_writtenOrigin = origin;
+    }
+    if (!WriteFileAtomically(m_jobPath, bytes.data(), bytes.size(), m_error)) {
+        wxString ignored;
+        if (newOrigin && m_jobWritten
+            && WriteFileAtomically(originPath, previousOrigin.data(), previousOrigin.size(), ignored))
+            m_writtenOrigin = previousOrigin;
+        return false;
+    }
+    m_jobWritten = true;
+    return true;
+}
+
+void Autosave::Remove()
+{
+    if (m_lock < 0)
+        return;
+    const std::string base = Base(m_folder, m_id);
+    unlink((base + JOB_SUFFIX).c_str());
+    unlink((base + ORIGIN_SUFFIX).c_str());
+    m_jobWritten = false;
+    m_originWritten = false;
+    m_writtenOrigin.clear();
+}
+
+bool Autosave::TakeOver(const LeftOverAutosave& leftOver, CCommessa& job)
+{
+    const std::string jobPath = ToFs(leftOver.jobPath);
+    std::string folder, id;
+    if (!SplitJobPath(jobPath, folder, id))
+        return false;
+    // The dead owner's lock decides which of the programs started after a crash takes it.
+    const int lock = TakeLock(Base(folder, id) + LOCK_SUFFIX, O_CREAT);
+    if (lock < 0)
+        return false;
+    // Taken over and deleted by another program while this one looked.
+    if (!Exists(jobPath)) {
+        DeleteAutosaveFiles(folder, id, lock);
+        return false;
+    }
+    if (!job.Load(leftOver.jobPath)) {
+        close(lock);
+        return false;
+    }
+    job.FilePath = ReadOrigin(Base(folder, id) + ORIGIN_SUFFIX);
+    job.Modificata = true;
+    // The work becomes this program's autosave before the left-over goes, so
+    // that a crash now loses nothing; if it cannot, the left-over stays.
+    if (Write(job))
+        DeleteAutosaveFiles(folder, id, lock);
+    else
+        close(lock);
+    return true;
+}
+
+std::vector<LeftOverAutosave> FindLeftOverAutosaves(const wxString& folder)
+{
+    const std::string dir = ToFs(folder);
+    std::vector<LeftOverAutosave> found;
+    for (const std::string& name : FolderEntries(dir)) {
+        std::string id = IdOf(name, JOB_SUFFIX);
+        if (!id.empty()) {
+            const std::string base = Base(dir, id);
+            struct stat st;
+            if (OwnerRuns(base + LOCK_SUFFIX) || stat((base + JOB_SUFFIX).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            found.push_back({FromFs(base + JOB_SUFFIX), ReadOrigin(base + ORIGIN_SUFFIX), wxDateTime(st.st_mtime)});
+            continue;
+        }
+        // A program killed before it wrote anything leaves its lock file alone.
+        id = IdOf(name, LOCK_SUFFIX);
+        if (!id.empty() && !Exists(Base(dir, id) + JOB_SUFFIX)) {
+            const int lock = TakeLock(dir + "/" + name, 0);
+            if (lock >= 0 && !Exists(Base(dir, id) + JOB_SUFFIX))
+                DeleteAutosaveFiles(dir, id, lock);
+            else if (lock >= 0)
+                close(lock);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const LeftOverAutosave& a, const LeftOverAutosave& b) {
+        return a.written != b.written ? a.written > b.written : a.jobPath < b.jobPath;
+    });
+    return found;
+}
+
+bool DiscardLeftOverAutosave(const LeftOverAutosave& leftOver)
+{
+    std::string folder, id;
+    if (!SplitJobPath(ToFs(leftOver.jobPath), folder, id))
+        return false;
+    const int lock = TakeLock(Base(folder, id) + LOCK_SUFFIX, O_CREAT);
+    if (lock < 0)
+        return false;
+    DeleteAutosaveFiles(folder, id, lock);
+    return true;
+}
+
+int AutosaveSeconds(const wxConfigBase& config)
+{
+    long seconds = 60;
+    config.Read("/Settings/AutosaveSeconds", &seconds, 60L);
+    // A day at most keeps the timer's milliseconds within an int.
+    return seconds > 0 ? static_cast<int>(std::min(seconds, 86400L)) : 0;
+}

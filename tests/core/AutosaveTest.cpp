@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FailWrites.h"
+#include "MessageRecorder.h"
+#include "TempDir.h"
+#include "app/StateFolder.h"
+#include "document/Autosave.h"
+#include "document/Commessa.h"
+#include "document/JobFileReader.h"
+#include "document/JobFileWriter.h"
+
+namespace {
+
+// A job with unsaved changes that came from origin.
+void MakeWork(CCommessa& job, const wxString& cliente, const wxString& origin)
+{
+    job.Cliente = cliente;
+    job.Descrizione = "Cucina & bagno <piano terra>";
+    job.Estrusore = 3;
+    job.Profilo = 7;
+    CSerramento window;
+    window.Nome = "F1";
+    window.LarghezzaAnta = 812;
+    window.Articoli.push_back(CArticolo());
+    window.Articoli.back().Codice = "K-100";
+    job.AddSerramento(window);
+    job.FilePath = origin;
+    job.Modificata = true;
+}
+
+// Runs body in a child process. The body ends it with _exit, which runs no
+// destructor: its autosave stays behind as after a crash.
+pid_t Spawn(const std::function<void()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        _exit(99);
+    }
+    return pid;
+}
+
+int ExitCode(pid_t pid)
+{
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A child that has written an autosave of work for origin and ended without removing it.
+void CrashAfterWriting(const wxString& folder, const wxString& cliente, const wxString& origin)
+{
+    const pid_t child = Spawn([&] {
+        Autosave autosave(folder);
+        CCommessa job;
+        MakeWork(job, cliente, origin);
+        _exit(autosave.Write(job) ? 0 : 1);
+    });
+    ASSERT_EQ(ExitCode(child), 0);
+}
+
+class AutosaveFolder : public ::testing::Test {
+protected:
+    TempDir dir;
+    const wxString folder = dir.File("state/Corvane");
+};
+
+} // namespace
+
+TEST(StateFolder, FollowsXdgStateHomeWhenAbsolute)
+{
+    wxString saved;
+    const bool had = wxGetEnv("XDG_STATE_HOME", &saved);
+    const wxString fallback = wxGetHomeDir() + "/.local/state/Corvane";
+    const struct {
+        const char* value; // nullptr: unset
+        wxString folder;
+    } cases[] = {
+        {"/state/of/user", "/state/of/user/Corvane"},
+        {"relative/state", fallback},
+        {"", fallback},
+        {nullptr, fallback},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        if (c.value)
+            wxSetEnv("XDG_STATE_HOME", c.value);
+        else
+            wxUnsetEnv("XDG_STATE_HOME");
+        EXPECT_EQ(UserStateFolder(), c.folder);
+    }
+    if (had)
+        wxSetEnv("XDG_STATE_HOME", saved);
+    else
+        wxUnsetEnv("XDG_STATE_HOME");
+}
+
+TEST_F(AutosaveFolder, TheMissingFolderIsMadePrivateAndOnlyModifiedWorkIsWritten)
+{
+    const mode_t mask = umask(0);
+    umask(mask | 0700); // a creation mask that would leave the folder unusable
+    Autosave autosave(folder);
+    umask(mask);
+    ASSERT_TRUE(autosave.IsActive());
+    for (const wxString& made : {dir.File("state"), folder}) {
+        struct stat st;
+        ASSERT_EQ(stat(made.fn_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
+
+    // The user's own file stays byte for byte what was saved.
+    const wxString own = dir.File("cucina.zvt");
+    CCommessa job;
+    MakeWork(job, "Rossi", wxEmptyString);
+    ASSERT_TRUE(job.Save(own));
+    const std::string saved = ReadFileBytes(own);
+    EXPECT_FALSE(autosave.Write(job)); // unmodified: nothing to rescue
+    EXPECT_FALSE(wxFileExists(autosave.JobPath()));
+    EXPECT_EQ(CountFilesIn(folder), 1u); // the lock
+
+    job.Cliente = "Rossi Mario";
+    job.Modificata = true;
+    ASSERT_TRUE(autosave.Write(job));
+    EXPECT_EQ(wxFileName(autosave.JobPath()).GetPath(), folder);
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(job));
+    EXPECT_EQ(ReadFileBytes(own), saved);
+}
+
+TEST_F(AutosaveFolder, AFailedWriteLeavesThePreviousAutosaveWhole)
+{
+    Autosave autosave(folder);
+    CCommessa job;
+    MakeWork(job, "Prima", dir.File("a.zvt"));
+    ASSERT_TRUE(autosave.Write(job));
+    const std::string first = ReadFileBytes(autosave.JobPath());
+    const std::size_t files = CountFilesIn(folder);
+
+    MakeWork(job, std::string(5000, 'n'), dir.File("b.zvt")); // a new origin, and big enough to be cut halfway
+    for (AtomicWriteStep step : {AtomicWriteStep::Write, AtomicWriteStep::Rename}) {
+        FailWritesAt failure(step);
+        EXPECT_FALSE(autosave.Write(job));
+        EXPECT_FALSE(autosave.LastError().empty());
+    }
+    SetMaxJobFileBytesForTesting(1000); // a job the program could not open again
+    EXPECT_FALSE(autosave.Write(job));
+    SetMaxJobFileBytesForTesting(0);
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), first);
+    EXPECT_EQ(CountFilesIn(folder), files); // no temporary file left
+
+    // The job failing after its new origin was written: the old origin goes back beside the old job.
+    const wxString jobPath = autosave.JobPath();
+    const wxString originPath = jobPath.BeforeLast('.') + ".path";
+    ASSERT_EQ(ReadFileBytes(originPath), dir.File("a.zvt"));
+    ASSERT_TRUE(wxRemoveFile(jobPath));
+    ASSERT_TRUE(wxMkdir(jobPath)); // a folder in the way: the rename fails
+    WriteFileBytes(jobPath + "/x", "");
+    EXPECT_FALSE(autosave.Write(job));
+    EXPECT_EQ(ReadFileBytes(originPath), dir.File("a.zvt"));
+}
+
+TEST_F(AutosaveFolder, RemoveDeletesTheAutosaveAndAnEndAfterItLeavesNothing)
+{
+    {
+        Autosave autosave(folder);
+        CCommessa job;
+        MakeWork(job, "Gialli", dir.File("g.zvt"));
+        ASSERT_TRUE(autosave.Write(job));
+        autosave.Remove();
+        EXPECT_FALSE(wxFileExists(autosave.JobPath()));
+        EXPECT_EQ(CountFilesIn(folder), 1u); // the lock, held while the program runs
+        ASSERT_TRUE(autosave.Write(job));    // and the next change is saved again
+        autosave.Remove();
+    }
+    EXPECT_EQ(CountFilesIn(folder), 0u);
+    EXPECT_TRUE(FindLeftOverAutosaves(folder).empty());
+
+    // Work not removed by the end stays for the next start, as after a crash.
+    {
+        Autosave autosave(folder);
+        CCommessa job;
+        MakeWork(job, "Gialli", dir.File("g.zvt"));
+        ASSERT_TRUE(autosave.Write(job));
+    }
+    const std::vector<LeftOverAutosave> leftOvers = FindLeftOverAutosaves(folder);
+    ASSERT_EQ(leftOvers.size(), 1u);
+    EXPECT_EQ(leftOvers[0].originPath, dir.File("g.zvt"));
+
+    // Where no folder can be made nothing is ever written.
+    WriteFileBytes(dir.File("file"), "");
+    Autosave blocked(dir.File("file/Corvane"));
+    CCommessa job;
+    MakeWork(job, "Gialli", wxEmptyString);
+    EXPECT_FALSE(blocked.IsActive());
+    EXPECT_FALSE(blocked.Write(job));
+}
+
+TEST_F(AutosaveFolder, AnAutosaveIsOfferedOnlyOnceItsOwnerIsGoneAndTakingItOverGivesTheWorkBack)
+{
+    Autosave own(folder);
+    CCommessa mine;
+    MakeWork(mine, "Mia", wxEmptyString);
+    ASSERT_TRUE(own.Write(mine));
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const std::time_t before = std::time(nullptr);
+    const pid_t child = Spawn([&] {
+        Autosave autosave(folder);
+        CCommessa job;
+        MakeWork(job, "Bianchi", "/lavori/bianchi.zvt");
+        const char written = autosave.Write(job) ? 'y' : 'n';
+        if (write(ready[1], &written, 1) == 1)
+            pause();
+        _exit(1);
+    });
+    close(ready[1]);
+    char written = 0;
+    EXPECT_EQ(read(ready[0], &written, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(written, 'y');
+    EXPECT_TRUE(FindLeftOverAutosaves(folder).empty()); // both owners run
+
+    kill(child, SIGKILL);
+    ASSERT_EQ(ExitCode(child), 128 + SIGKILL);
+    const std::vector<LeftOverAutosave> leftOvers = FindLeftOverAutosaves(folder);
+    ASSERT_EQ(leftOvers.size(), 1u);
+    const LeftOverAutosave& leftOver = leftOvers[0];
+    EXPECT_EQ(leftOver.originPath, "/lavori/bianchi.zvt");
+    EXPECT_EQ(wxFileName(leftOver.jobPath).GetPath(), folder);
+    EXPECT_NE(leftOver.jobPath, own.JobPath());
+    ASSERT_TRUE(leftOver.written.IsValid());
+    EXPECT_GE(leftOver.written.GetTicks(), before - 1);
+    EXPECT_LE(leftOver.written.GetTicks(), std::time(nullptr) + 1);
+
+    CCommessa recovered;
+    MessageRecorder messages;
+    ASSERT_TRUE(own.TakeOver(leftOver, recovered));
+    CCommessa expected;
+    MakeWork(expected, "Bianchi", "/lavori/bianchi.zvt");
+    EXPECT_EQ(JobFileBytes(recovered), JobFileBytes(expected));
+    EXPECT_EQ(recovered.FilePath, "/lavori/bianchi.zvt");
+    EXPECT_TRUE(recovered.Modificata);
+    EXPECT_EQ(messages.Transcript(), "");
+    // The work is this program's own autosave now, and the left-over is gone.
+    EXPECT_EQ(ReadFileBytes(own.JobPath()), JobFileBytes(expected));
+    EXPECT_FALSE(wxFileExists(leftOver.jobPath));
+    EXPECT_TRUE(FindLeftOverAutosaves(folder).empty());
+    EXPECT_EQ(CountFilesIn(folder), 3u); // job, origin and lock
+}
+
+TEST_F(AutosaveFolder, ALeftOverAnotherProgramIsTakingIsLeftAlone)
+{
+    CrashAfterWriting(folder, "Verdi", wxEmptyString);
+    const std::vector<LeftOverAutosave> leftOvers = FindLeftOverAutosaves(folder);
+    ASSERT_EQ(leftOvers.size(), 1u);
+    EXPECT_EQ(leftOvers[0].originPath, ""); // a job never saved
+
+    // The other program holds the dead owner's lock while it works.
+    const wxString lockPath = leftOvers[0].jobPath.BeforeLast('.') + ".lock";
+    const int other = open(lockPath.fn_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    Autosave own(folder);
+    CCommessa job;
+    job.Cliente = "intatto";
+    MessageRecorder messages;
+    EXPECT_TRUE(FindLeftOverAutosaves(folder).empty());
+    EXPECT_FALSE(own.TakeOver(leftOvers[0], job));
+    EXPECT_FALSE(DiscardLeftOverAutosave(leftOvers[0]));
+    EXPECT_TRUE(wxFileExists(leftOvers[0].jobPath));
+    close(other);
+
+    EXPECT_TRUE(DiscardLeftOverAutosave(leftOvers[0]));
+    EXPECT_TRUE(FindLeftOverAutosaves(folder).empty());
+    EXPECT_FALSE(own.TakeOver(leftOvers[0], job)); // nothing left to take
+    EXPECT_EQ(job.Cliente, "intatto");
+    EXPECT_FALSE(job.Modificata);
+    EXPECT_EQ(CountFilesIn(folder), 1u); // this program's lock
+    EXPECT_EQ(messages.Transcript(), "");
+}
+
+TEST_F(AutosaveFolder, OfTwoProgramsTakingOverOneAutosaveAtOnceOnlyOneGetsIt)
+{
+    CrashAfterWriting(folder, "Neri", "/lavori/neri.zvt");
+    const std::vector<LeftOverAutosave> leftOvers = FindLeftOverAutosaves(folder);
+    ASSERT_EQ(leftOvers.size(), 1u);
+
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t takers[2];
+    for (pid_t& taker : takers) {
+        taker = Spawn([&] {
+            Autosave autosave(folder);
+            CCommessa job;
+            close(start[1]);
+            char c;
+            if (read(start[0], &c, 1) != 0) // both go when the pipe closes
+                _exit(3);
+            if (!autosave.TakeOver(leftOvers[0], job))
+                _exit(1);
+            _exit(job.Cliente == "Neri" && job.FilePath == "/lavori/neri.zvt" && job.Modificata ? 0 : 2);
+        });
+    }
+    close(start[0]);
+    close(start[1]);
+    const int first = ExitCode(takers[0]);
+    const int second = ExitCode(takers[1]);
+    EXPECT_TRUE((first == 0 && second == 1) || (first == 1 && second == 0)) << first << " " << second;
+
+    // The winner ended without cleaning up in turn: the work is offered again, once.
+    const std::vector<LeftOverAutosave> after = FindLeftOverAutosaves(folder);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after[0].jobPath, leftOvers[0].jobPath);
+    EXPECT_EQ(after[0].originPath, "/lavori/neri.zvt");
+    EXPECT_EQ(CountFilesIn(folder), 3u); // the loser's stale lock was tidied away
+}
+
+TEST(AutosaveSeconds, ReadsTheIntervalFromTheSettings)
+{
+    TempDir dir;
+    const struct {
+        bool stored;
+        long value;
+        int seconds;
+    } cases[] = {
+        {false, 0, 60},
+        {true, 120, 120},
+        {true, 0, 0},
+        {true, -5, 0},
+        {true, 100000000, 86400},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        wxFileConfig config(
+            "Corvane", "Zorvath", dir.File(wxString::Format("%d.conf", n++)), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        if (c.stored)
+            config.Write("/Settings/AutosaveSeconds", c.value);
+        EXPECT_EQ(AutosaveSeconds(config), c.seconds);
+    }
+}
