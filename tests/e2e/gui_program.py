@@ -24,6 +24,7 @@ class Program:
             shutil.copy2(catalogue, os.path.join(self.dir, "Zorvath.zvtdata"))
         self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                        XDG_STATE_HOME=os.path.join(self.home, ".local", "state"),
                         LANG=lang, NO_AT_BRIDGE="1")
         for variable in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
             self.env.pop(variable, None)

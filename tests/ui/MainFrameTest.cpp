@@ -83,10 +83,11 @@ TEST_F(MainFrameTest, AsBuilt)
     EXPECT_EQ(frame->GetName(), "frame");
     EXPECT_EQ(frame->GetTitle(), "Nuova commessa - CORVANE");
     wxMenuBar* bar = frame->GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    ASSERT_EQ(bar->GetMenuCount(), 4u);
     EXPECT_EQ(bar->GetMenuLabelText(0), "File");
-    EXPECT_EQ(bar->GetMenuLabelText(1), "Strumenti");
-    EXPECT_EQ(bar->GetMenuLabelText(2), "?");
+    EXPECT_EQ(bar->GetMenuLabelText(1), "Modifica");
+    EXPECT_EQ(bar->GetMenuLabelText(2), "Strumenti");
+    EXPECT_EQ(bar->GetMenuLabelText(3), "?");
     const struct {
         int id;
         const char* label;
@@ -104,7 +105,14 @@ TEST_F(MainFrameTest, AsBuilt)
     EXPECT_EQ(frame->m_btnAggiungi->GetToolTipText(), "Aggiunge un elemento alla commessa");
     EXPECT_EQ(frame->m_choEstrusore->GetString(0), "Non specificato");
     EXPECT_GT(frame->m_choEstrusore->GetCount(), 4u);
-    EXPECT_EQ(frame->m_lstSerramenti->GetColumnCount(), 2);
+    // "Nome" and "Quantita'" first; the columns after them are WindowListTest's.
+    ASSERT_EQ(frame->m_lstSerramenti->GetColumnCount(), 8);
+    for (const auto& [column, heading] : {std::pair<int, const char*>{0, "Nome"}, {1, "Quantita'"}}) {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT);
+        ASSERT_TRUE(frame->m_lstSerramenti->GetColumn(column, item));
+        EXPECT_EQ(item.GetText(), heading);
+    }
 
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(frame->m_btnAggiungi->IsEnabled());

@@ -33,6 +33,8 @@ void ShowInfoBox(const wxString& text) { g_sink->ShowInfo(text); }
 
 bool AskYesNoBox(const wxString& text) { return g_sink->AskYesNo(text); }
 
+bool AskYesNoDefaultYesBox(const wxString& text) { return g_sink->AskYesNoDefaultYes(text); }
+
 YesNoCancel AskYesNoCancelBox(const wxString& text) { return g_sink->AskYesNoCancel(text); }
 
 void ReportDataError(const wxString& databaseMessage)

@@ -14,6 +14,9 @@ public:
     virtual void ShowInfo(const wxString& text) = 0;
     // True for Yes. No is the default answer.
     virtual bool AskYesNo(const wxString& text) = 0;
+    // The same with Yes as the default answer, for a question whose safe
+    // answer is Yes (getting work back).
+    virtual bool AskYesNoDefaultYes(const wxString& text) { return AskYesNo(text); }
     // Yes is the default answer; Escape and closing the box are Cancel.
     virtual YesNoCancel AskYesNoCancel(const wxString& text) = 0;
 };
@@ -25,6 +28,7 @@ MessageSink* SetMessageSink(MessageSink* sink);
 void ShowErrorBox(const wxString& text);
 void ShowInfoBox(const wxString& text);
 bool AskYesNoBox(const wxString& text);
+bool AskYesNoDefaultYesBox(const wxString& text);
 YesNoCancel AskYesNoCancelBox(const wxString& text);
 
 // The one way a catalogue error reaches the user.

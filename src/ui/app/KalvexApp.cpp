@@ -15,8 +15,10 @@
 #include "app/AppContext.h"
 #include "app/Constants.h"
 #include "app/InstallLayout.h"
+#include "app/StateFolder.h"
 #include "app/WxMessageSink.h"
 #include "catalogue/CatalogueCheck.h"
+#include "document/Autosave.h"
 #include "mainframe/MainFrame.h"
 #include "report/QDHtmlEasyPrinting.h"
 #include "resources/WindowPictures.h"
@@ -60,6 +62,11 @@ bool KalvexApp::OnInit()
     auto* frame = new CMainFrame(
         nullptr, CMainFrame::ID_FRAME, _("Main frame"), wxDefaultPosition, wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
     frame->Show(true);
+    // The work of a program that ended without saving comes back once the
+    // frame is on screen; from now on this program's own work is kept too.
+    const wxString stateFolder = UserStateFolder();
+    frame->StartAutosave(stateFolder, AutosaveSeconds(*wxConfigBase::Get()));
+    frame->CallAfter([frame, stateFolder] { frame->OfferLeftOverAutosaves(stateFolder); });
 
     wxFileSystem::AddHandler(new wxInternetFSHandler);
     wxFileSystem::AddHandler(new wxArchiveFSHandler);

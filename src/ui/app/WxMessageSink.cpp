@@ -23,6 +23,12 @@ bool WxMessageSink::AskYesNo(const wxString& text)
     return wxMessageBox(text, PRODUCT_TITLE, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, nullptr) == wxYES;
 }
 
+bool WxMessageSink::AskYesNoDefaultYes(const wxString& text)
+{
+    m_trace.AskYesNo(text);
+    return wxMessageBox(text, PRODUCT_TITLE, wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION, nullptr) == wxYES;
+}
+
 YesNoCancel WxMessageSink::AskYesNoCancel(const wxString& text)
 {
     m_trace.AskYesNoCancel(text);

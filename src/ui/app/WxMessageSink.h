@@ -9,6 +9,7 @@ public:
     void ShowError(const wxString& text) override;
     void ShowInfo(const wxString& text) override;
     bool AskYesNo(const wxString& text) override;
+    bool AskYesNoDefaultYes(const wxString& text) override;
     YesNoCancel AskYesNoCancel(const wxString& text) override;
 
 private:

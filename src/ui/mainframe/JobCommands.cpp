@@ -79,6 +79,7 @@ void CMainFrame::UpdateTitle()
         + " - " + PRODUCT_TITLE;
     if (GetTitle() != title)
         SetTitle(title);
+    UpdateEditMenu();
 }
 
 // Returns whether the operation that asked may go on: after No, or after
@@ -108,6 +109,8 @@ void CMainFrame::StartNewJob()
     app.ResetCommessa();
     Job().Estrusore = app.m_settings.EstrusoreID;
     Job().Profilo = app.m_settings.ProfiloID;
+    m_history.Clear();
+    DropAutosave();
     ShowJob();
     m_profileLocked = false;
     UpdateTitle();
@@ -149,6 +152,8 @@ bool CMainFrame::OpenJobFile(const wxString& path)
     if (!loaded->Load(path))
         return false;
     wxGetApp().SetCommessa(std::move(loaded));
+    m_history.Clear();
+    DropAutosave();
     ShowJob();
     m_profileLocked = true;
     Settings().m_fileHistory.AddFile(path);
@@ -182,7 +187,12 @@ void CMainFrame::OpenDroppedFiles(const DroppedFiles& dropped)
     OpenJobFile(dropped.path);
 }
 
-bool CMainFrame::SaveJob()
+bool CMainFrame::SaveJob() { return SaveJobTo(false); }
+
+// The original file, if any, stays as it was; the job is the new file's from now on.
+bool CMainFrame::SaveJobAs() { return SaveJobTo(true); }
+
+bool CMainFrame::SaveJobTo(bool askPath)
 {
     CCommessa& job = Job();
     if (m_txtCliente->GetValue().empty()) {
@@ -193,7 +203,7 @@ bool CMainFrame::SaveJob()
         ShowErrorBox(_("E' necessario selezionare un profilo"));
         return false;
     }
-    const bool newFile = job.FilePath.empty();
+    const bool newFile = askPath || job.FilePath.empty();
     const wxString path = newFile ? GetFileDialogs().AskSavePath(this) : job.FilePath;
     if (path.empty())
         return false;
@@ -202,6 +212,8 @@ bool CMainFrame::SaveJob()
     // A failed save leaves the job modified and the lists as they were.
     if (!job.Save(path))
         return false;
+    m_history.MarkSaved();
+    DropAutosave();
     if (newFile) {
         Settings().m_fileHistory.AddFile(path);
         ShowRecentFiles();
@@ -253,25 +265,38 @@ void CMainFrame::FillProfiles(int extruder) { Fill(m_choProfilo, ReadProfiles(ex
 void CMainFrame::ExtruderChosen()
 {
     CCommessa& job = Job();
-    job.Profilo = -1;
+    const int extruder = m_choEstrusore->GetSelection() == wxNOT_FOUND ? -1 : SelectedId(m_choEstrusore);
+    if (extruder != -1)
+        FillProfiles(extruder);
+    // Choosing again leaves no profile chosen, as a new choice does.
+    if (!m_history.SetExtruder(job, extruder))
+        job.Profilo = -1;
     job.Modificata = true;
-    if (m_choEstrusore->GetSelection() == wxNOT_FOUND) {
-        job.Estrusore = -1;
-        UpdateTitle();
-        return;
-    }
-    const int extruder = SelectedId(m_choEstrusore);
-    FillProfiles(extruder);
-    job.Estrusore = extruder;
     UpdateTitle();
 }
 
 void CMainFrame::ProfileChosen()
 {
     CCommessa& job = Job();
+    m_history.SetProfile(job, SelectedId(m_choProfilo));
     job.Modificata = true;
-    job.Profilo = SelectedId(m_choProfilo);
     UpdateTitle();
+}
+
+void CMainFrame::ClientEdited()
+{
+    if (!wxGetApp().m_commessa)
+        return;
+    m_history.SetClient(Job(), m_txtCliente->GetValue());
+    MarkModified();
+}
+
+void CMainFrame::DescriptionEdited()
+{
+    if (!wxGetApp().m_commessa)
+        return;
+    m_history.SetDescription(Job(), m_txtDescrizione->GetValue());
+    MarkModified();
 }
 
 void CMainFrame::ApplyDefaults(CSerramento& window) const
@@ -327,9 +352,8 @@ void CMainFrame::AddWindow()
     ApplyDefaults(window);
     if (!EditWindow(_("Aggiungi serramento"), window))
         return;
-    Job().AddSerramento(window);
+    m_history.AddWindow(Job(), window);
     RefreshWindowList();
-    Job().Modificata = true;
     UpdateTitle();
     StoreDefaults(window);
     m_profileLocked = true;
@@ -353,9 +377,9 @@ void CMainFrame::ModifyWindow(int index)
         return;
     CSerramento window = Job().Serramenti[static_cast<std::size_t>(index)];
     if (EditWindow(_("Modifica serramento"), window)) {
-        Job().ReplaceSerramento(static_cast<std::size_t>(index), window);
+        m_history.ModifyWindow(Job(), static_cast<std::size_t>(index), window);
+        Job().Modificata = true; // also when the dialog changed nothing
         RefreshWindowList();
-        Job().Modificata = true;
         UpdateTitle();
         StoreDefaults(window);
     }
@@ -371,8 +395,7 @@ void CMainFrame::DeleteSelectedWindow()
         return;
     if (!AskYesNoBox(_("Sei sicuro di voler eliminare questo serramento?")))
         return;
-    Job().Modificata = true;
-    Job().RemoveSerramento(static_cast<std::size_t>(selected));
+    m_history.RemoveWindow(Job(), static_cast<std::size_t>(selected));
     RefreshWindowList();
     UpdateTitle();
 }
@@ -397,6 +420,8 @@ void CMainFrame::CheckUpdates()
     // After opening the download of a new program the user installs it: close.
     if (RunUpdateCheck(this))
         Close();
+    else
+        RefreshWindowList(); // a new catalogue may judge the windows differently
 }
 
 void CMainFrame::Print()

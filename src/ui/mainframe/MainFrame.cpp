@@ -18,6 +18,7 @@
 #include "app/RecentFiles.h"
 #include "app/WindowLayout.h"
 #include "catalogue/Formatting.h"
+#include "document/Autosave.h"
 #include "mainframe/JobFileDropTarget.h"
 #include "mainframe/WindowListCtrl.h"
 #include "resources/EmbeddedImages.h"
@@ -28,6 +29,7 @@ CMainFrame::CMainFrame(
     Create(parent, id, title, pos, size, style, "frame");
     CreateControls();
     BindEvents();
+    BindEditCommands();
     InstallDropTargets();
     SetIcons(FrameIconBundle("graphics/Kalvex_icon.xpm"));
     Centre(wxBOTH);
@@ -53,19 +55,30 @@ void CMainFrame::CreateControls()
     m_menuFile->Append(wxID_NEW, _("Nuova commessa\tCtrl-N"));
     m_menuFile->Append(wxID_OPEN, _("Apri commessa\tCtrl-O"));
     m_menuFile->Append(wxID_SAVE, _("Salva commessa\tCtrl-S"));
+    m_menuFile->Append(ID_SALVA_CON_NOME, _("Salva commessa con nome...\tCtrl-Shift-S"));
     m_menuFile->AppendSeparator();
     m_menuFile->Append(wxID_PRINT, _("Stampa\tCtrl-P"));
     m_menuFile->AppendSeparator();
     m_menuFile->Append(wxID_EXIT, _("Esci"));
-    menuBar->Append(m_menuFile, _("File"));
+    // The mnemonic is each title's first letter, in every language.
+    menuBar->Append(m_menuFile, "&" + _("File"));
+    auto* menuEdit = new wxMenu;
+    menuEdit->Append(wxID_UNDO, _("Annulla") + "\tCtrl-Z");
+    menuEdit->Append(wxID_REDO, _("Ripeti") + "\tCtrl-Y");
+    menuEdit->AppendSeparator();
+    menuEdit->Append(ID_DUPLICA, _("Duplica serramento") + "\tCtrl-D");
+    menuEdit->Append(ID_SPOSTA_SU, _("Sposta su") + "\tAlt-Up");
+    menuEdit->Append(ID_SPOSTA_GIU, _("Sposta giu'") + "\tAlt-Down");
+    menuEdit->Append(ID_ELIMINA_SERRAMENTO, _("Elimina serramento"));
+    menuBar->Append(menuEdit, "&" + _("Modifica"));
     auto* menuTools = new wxMenu;
     menuTools->Append(ID_OPZIONI, _("Opzioni"));
-    menuBar->Append(menuTools, _("Strumenti"));
+    menuBar->Append(menuTools, "&" + _("Strumenti"));
     auto* menuHelp = new wxMenu;
     menuHelp->Append(ID_AGGIORNAMENTI, _("Ricerca aggiornamenti"));
     menuHelp->AppendSeparator();
     menuHelp->Append(wxID_ABOUT, _("Informazioni su CORVANE"));
-    menuBar->Append(menuHelp, _("?"));
+    menuBar->Append(menuHelp, "&" + _("?"));
     SetMenuBar(menuBar);
 
     auto* toolBar
@@ -125,8 +138,8 @@ void CMainFrame::CreateControls()
     m_btnElimina->SetToolTip(_("Elimina l'elemento selezionato"));
     buttons->Add(m_btnElimina, wxSizerFlags().CenterHorizontal().Border(wxALL, 5));
 
-    m_lstSerramenti->AppendColumn(_("Nome"), wxLIST_FORMAT_LEFT);
-    m_lstSerramenti->AppendColumn(_("Quantita'"), wxLIST_FORMAT_RIGHT);
+    // "Nome" and "Quantita'" first, then what tells the windows apart.
+    m_lstSerramenti->CreateColumns();
 
     m_recentFiles = std::make_unique<RecentFilesMenu>(m_menuFile, wxID_EXIT);
     ShowRecentFiles();
@@ -147,6 +160,8 @@ void CMainFrame::BindEvents()
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { SaveJob(); }, wxID_SAVE);
     Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { SaveJobAs(); }, ID_SALVA_CON_NOME);
+    Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Print(); }, wxID_PRINT);
     Bind(
         wxEVT_UPDATE_UI,
@@ -164,9 +179,9 @@ void CMainFrame::BindEvents()
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { About(); }, wxID_ABOUT);
     Bind(
-        wxEVT_TEXT, [this](wxCommandEvent&) { MarkModified(); }, ID_CLIENTE);
+        wxEVT_TEXT, [this](wxCommandEvent&) { ClientEdited(); }, ID_CLIENTE);
     Bind(
-        wxEVT_TEXT, [this](wxCommandEvent&) { MarkModified(); }, ID_DESCRIZIONE);
+        wxEVT_TEXT, [this](wxCommandEvent&) { DescriptionEdited(); }, ID_DESCRIZIONE);
     Bind(
         wxEVT_CHOICE, [this](wxCommandEvent&) { ExtruderChosen(); }, ID_ESTRUSORE);
     Bind(
@@ -204,6 +219,8 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
+    // A clean exit: saved, or the changes given up.
+    DropAutosave();
     Destroy();
 }
 
@@ -222,23 +239,10 @@ void CMainFrame::InstallDropTargets()
         window->SetDropTarget(new JobFileDropTarget(handler));
 }
 
-void CMainFrame::LayoutListColumns()
-{
-    // The quantity column is 70 pixels unless its heading or a number needs
-    // more in this language; the name column takes the rest.
-    const int margin = 24;
-    int quantity = std::max(70, m_lstSerramenti->GetTextExtent(_("Quantita'")).GetWidth() + margin);
-    if (const CCommessa* job = wxGetApp().m_commessa.get(); job && !job->Serramenti.empty()) {
-        // The longest number is the smallest or the largest one.
-        const auto [least, most] = std::minmax_element(job->Serramenti.begin(), job->Serramenti.end(),
-            [](const CSerramento& a, const CSerramento& b) { return a.Quantita < b.Quantita; });
-        for (int value : {least->Quantita, most->Quantita})
-            quantity = std::max(quantity, m_lstSerramenti->GetTextExtent(FormatInt(value)).GetWidth() + margin);
-    }
-    const int width = m_lstSerramenti->GetClientSize().GetWidth();
-    m_lstSerramenti->SetColumnWidth(0, std::max(0, width - quantity - 2));
-    m_lstSerramenti->SetColumnWidth(1, quantity);
-}
+// The quantity column keeps at least 70 pixels, the name column takes the
+// room the others leave; the others fit their headings and the rows on
+// screen. Widths the user chose stay.
+void CMainFrame::LayoutListColumns() { m_lstSerramenti->LayoutColumns(); }
 
 void CMainFrame::StoreGeometry()
 {
@@ -252,6 +256,7 @@ void CMainFrame::StoreGeometry()
         settings.h = client.GetHeight();
     }
     settings.Maximized = IsMaximized();
+    m_lstSerramenti->StoreColumnWidths();
 }
 
 // The menu shows the settings' list; the settings own it.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include <memory>
 
+#include "document/JobHistory.h"
 #include "mainframe/RecentFilesMenu.h"
 
 class wxChoice;
@@ -15,6 +17,7 @@ class wxCloseEvent;
 class wxArrayString;
 class CSerramento;
 struct DroppedFiles;
+class Autosave;
 
 // The job editor window: the job header, the list of its windows and the
 // job commands.
@@ -34,6 +37,11 @@ public:
         ID_OPZIONI = 10038,
         ID_TOOLBAR = 10041,
         ID_AGGIORNAMENTI = 10047,
+        ID_SALVA_CON_NOME = 10100,
+        ID_DUPLICA = 10101,
+        ID_SPOSTA_SU = 10102,
+        ID_SPOSTA_GIU = 10103,
+        ID_ELIMINA_SERRAMENTO = 10104,
     };
 
     CMainFrame(
@@ -46,16 +54,36 @@ public:
     void OpenJob();
     void OpenRecent(int index);
     bool SaveJob();
+    // Saves under a name the user chooses, which becomes the job's file.
+    bool SaveJobAs();
     bool AskSaveChanges();
     bool OpenJobFile(const wxString& path);
     void AddWindow();
     void ModifySelectedWindow();
     void ModifyWindow(int index);
     void DeleteSelectedWindow();
+
+    // Edit commands: every change to the job is a step of m_history.
+    void Undo();
+    void Redo();
+    void DuplicateSelectedWindow();
+    // delta -1 moves the selected window up, +1 down.
+    void MoveSelectedWindow(int delta);
+
+    // Writes the job with unsaved changes to folder every seconds (0: never).
+    void StartAutosave(const wxString& folder, int seconds);
+    // Offers back, newest first, the autosaves of programs that ended without
+    // removing theirs; the first one accepted becomes the current job.
+    void OfferLeftOverAutosaves(const wxString& folder);
+    // Writes the autosave now when the job has unsaved changes.
+    void AutosaveNow();
     void FillExtruders();
     void FillProfiles(int extruder);
     void ExtruderChosen();
     void ProfileChosen();
+    // A key typed in the client or description field: one undo step per run of typing.
+    void ClientEdited();
+    void DescriptionEdited();
     void RefreshWindowList();
     void ShowJob();
     void ApplyDefaults(CSerramento& window) const;
@@ -82,10 +110,15 @@ public:
     wxButton* m_btnElimina = nullptr;
     bool m_initializing = true;
     bool m_profileLocked = false;
+    JobHistory m_history;
+    std::unique_ptr<Autosave> m_autosave;
+    wxTimer m_autosaveTimer;
 
 private:
     void CreateControls();
     void BindEvents();
+    // Saves to the job's file, or (askPath, or a new job) where the user says.
+    bool SaveJobTo(bool askPath);
     void OnClose(wxCloseEvent& event);
     void InstallDropTargets();
     // Files dropped on the frame: checked at once, acted on (a question, a
@@ -104,6 +137,20 @@ private:
     void ShowExtruderAndProfile();
     // The window dialog on a copy of the window; true and the edited window on OK.
     bool EditWindow(const wxString& title, CSerramento& window);
+    // After an edit, undo or redo: the job on screen, the windows the step
+    // touched selected, the title's modified mark.
+    void ShowChange(const JobChange* change, bool undone);
+    void SelectWindow(std::size_t index);
+    // A job from a file, or with windows, keeps its extruder and profile; a
+    // new job whose windows are all undone may choose them again.
+    void ShowProfileLock();
+    void BindEditCommands();
+    // The undo and redo items name the steps they would take.
+    void UpdateEditMenu();
+    void ShowWindowListMenu();
+    // The autosave is no longer needed: the job was saved or its changes dropped.
+    void DropAutosave();
+    void RecordRecovery(const CCommessa& recovered);
 
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
 };

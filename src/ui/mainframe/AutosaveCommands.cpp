@@ -1,0 +1,85 @@
+// The main frame's autosave: the job with unsaved changes written to the
+// user's state folder on a timer, and the work of a program that ended
+// without saving offered back at the next start.
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "app/KalvexApp.h"
+#include "catalogue/MessageBoxes.h"
+#include "document/Autosave.h"
+#include "mainframe/MainFrame.h"
+
+void CMainFrame::StartAutosave(const wxString& folder, int seconds)
+{
+    m_autosaveTimer.Stop();
+    m_autosave = std::make_unique<Autosave>(folder);
+    if (seconds <= 0 || !m_autosave->IsActive())
+        return;
+    m_autosaveTimer.SetOwner(this);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { AutosaveNow(); }, m_autosaveTimer.GetId());
+    m_autosaveTimer.Start(seconds * 1000);
+}
+
+void CMainFrame::AutosaveNow()
+{
+    const CCommessa* job = wxGetApp().m_commessa.get();
+    // Autosave refuses an unmodified job itself; a failure is tried again on
+    // the next tick, and the user's own file is never touched either way.
+    if (m_autosave && job && job->Modificata)
+        m_autosave->Write(*job);
+}
+
+void CMainFrame::DropAutosave()
+{
+    if (m_autosave)
+        m_autosave->Remove();
+}
+
+// The recovered changes are one step over what the job's file holds, so
+// that undo can still take them back; without a readable file they are
+// simply unsaved.
+void CMainFrame::RecordRecovery(const CCommessa& recovered)
+{
+    CCommessa fromFile;
+    if (recovered.FilePath.empty() || !wxFileName::FileExists(recovered.FilePath)
+        || !fromFile.Load(recovered.FilePath)) {
+        m_history.ClearUnsaved();
+        return;
+    }
+    JobChange change;
+    change.label = _("recupero delle modifiche non salvate");
+    change.headerBefore = JobHeader::Of(fromFile);
+    change.headerAfter = JobHeader::Of(recovered);
+    change.windowsBefore = fromFile.Serramenti;
+    change.windowsAfter = recovered.Serramenti;
+    m_history.Clear();
+    m_history.Record(std::move(change));
+}
+
+void CMainFrame::OfferLeftOverAutosaves(const wxString& folder)
+{
+    if (!m_autosave)
+        return;
+    for (const LeftOverAutosave& leftOver : FindLeftOverAutosaves(folder)) {
+        const wxString job = leftOver.originPath.empty() ? _("Nuova commessa") : leftOver.originPath;
+        const wxString question = wxString::Format(
+            _("Corvane non e' stato chiuso correttamente e la commessa \"%s\" ha modifiche non salvate, "
+              "salvate automaticamente il %s.\n\nVuoi recuperarle?"),
+            job, leftOver.written.FormatDate() + " " + leftOver.written.FormatTime());
+        if (!AskYesNoDefaultYesBox(question)) {
+            DiscardLeftOverAutosave(leftOver);
+            continue;
+        }
+        auto recovered = std::make_unique<CCommessa>();
+        if (!m_autosave->TakeOver(leftOver, *recovered))
+            continue;
+        RecordRecovery(*recovered);
+        wxGetApp().SetCommessa(std::move(recovered));
+        ShowJob();
+        ShowProfileLock();
+        UpdateTitle();
+        return;
+    }
+}

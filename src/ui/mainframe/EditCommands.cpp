@@ -1,0 +1,173 @@
+// The main frame's Edit commands: undo and redo of the job's history,
+// duplicate and move a window, and the window list's context menu.
+
+#include <wx/intl.h>
+#include <wx/menu.h>
+
+#include <algorithm>
+
+#include "app/KalvexApp.h"
+#include "mainframe/MainFrame.h"
+#include "mainframe/WindowListCtrl.h"
+
+namespace {
+
+CCommessa& Job() { return *wxGetApp().m_commessa; }
+
+// The menu text of an undo or redo step, keeping its accelerator.
+wxString StepLabel(const wxString& command, const wxString& step, const wxString& accelerator)
+{
+    const wxString text = step.empty() ? command : wxString::Format(_("%s %s"), command, step);
+    return text + "\t" + accelerator;
+}
+
+} // namespace
+
+void CMainFrame::BindEditCommands()
+{
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Undo(); }, wxID_UNDO);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Redo(); }, wxID_REDO);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { DuplicateSelectedWindow(); }, ID_DUPLICA);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { MoveSelectedWindow(-1); }, ID_SPOSTA_SU);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { MoveSelectedWindow(+1); }, ID_SPOSTA_GIU);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { DeleteSelectedWindow(); }, ID_ELIMINA_SERRAMENTO);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_history.CanUndo()); }, wxID_UNDO);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_history.CanRedo()); }, wxID_REDO);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr && SelectedWindow() >= 0); },
+        ID_DUPLICA);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr && SelectedWindow() >= 0); },
+        ID_ELIMINA_SERRAMENTO);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr && SelectedWindow() > 0); },
+        ID_SPOSTA_SU);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            const int selected = SelectedWindow();
+            event.Enable(wxGetApp().m_commessa != nullptr && selected >= 0
+                && static_cast<std::size_t>(selected) + 1 < Job().Serramenti.size());
+        },
+        ID_SPOSTA_GIU);
+    // A second key for redo, as many programs have it; a menu item holds one.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == 'Z' && event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT))
+            Redo();
+        else
+            event.Skip();
+    });
+    m_lstSerramenti->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowWindowListMenu(); });
+    m_lstSerramenti->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
+        if (event.GetKeyCode() == WXK_DELETE)
+            DeleteSelectedWindow();
+        else
+            event.Skip();
+    });
+}
+
+// Set as soon as the history changes, not when the menu opens: GTK sizes an
+// open menu before the update, and a longer label would hide its key.
+void CMainFrame::UpdateEditMenu()
+{
+    wxMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    const struct {
+        int id;
+        wxString text;
+    } items[] = {{wxID_UNDO, StepLabel(_("Annulla"), m_history.UndoLabel(), "Ctrl-Z")},
+        {wxID_REDO, StepLabel(_("Ripeti"), m_history.RedoLabel(), "Ctrl-Y")}};
+    for (const auto& item : items) {
+        wxMenuItem* menuItem = bar->FindItem(item.id);
+        if (menuItem && menuItem->GetItemLabel() != item.text)
+            menuItem->SetItemLabel(item.text);
+    }
+}
+
+void CMainFrame::ShowWindowListMenu()
+{
+    wxMenu menu;
+    menu.Append(wxID_UNDO, _("Annulla"));
+    menu.Append(wxID_REDO, _("Ripeti"));
+    menu.AppendSeparator();
+    menu.Append(ID_MODIFICA, _("Modifica"));
+    menu.Append(ID_DUPLICA, _("Duplica serramento"));
+    menu.Append(ID_SPOSTA_SU, _("Sposta su"));
+    menu.Append(ID_SPOSTA_GIU, _("Sposta giu'"));
+    menu.Append(ID_ELIMINA_SERRAMENTO, _("Elimina serramento"));
+    PopupMenu(&menu);
+}
+
+void CMainFrame::Undo() { ShowChange(m_history.Undo(Job()), true); }
+
+void CMainFrame::Redo() { ShowChange(m_history.Redo(Job()), false); }
+
+void CMainFrame::DuplicateSelectedWindow()
+{
+    const int selected = SelectedWindow();
+    if (selected < 0)
+        return;
+    const std::size_t index = static_cast<std::size_t>(selected);
+    const JobChange* change = m_history.DuplicateWindow(Job(), index);
+    if (!change)
+        return;
+    ShowChange(change, false);
+    SelectWindow(index + 1); // the copy, ready to modify
+}
+
+void CMainFrame::MoveSelectedWindow(int delta)
+{
+    const int selected = SelectedWindow();
+    if (selected < 0)
+        return;
+    const std::size_t index = static_cast<std::size_t>(selected);
+    const JobChange* change = delta < 0 ? m_history.MoveWindowUp(Job(), index) : m_history.MoveWindowDown(Job(), index);
+    if (!change)
+        return;
+    ShowChange(change, false);
+    SelectWindow(delta < 0 ? index - 1 : index + 1);
+}
+
+void CMainFrame::ShowChange(const JobChange* change, bool undone)
+{
+    if (!change)
+        return;
+    const CCommessa& job = Job();
+    ShowJob();
+    ShowProfileLock();
+    // The first window the step touched, or the one before a removed window.
+    const std::vector<CSerramento>& shown = undone ? change->windowsBefore : change->windowsAfter;
+    if (!shown.empty())
+        SelectWindow(change->position);
+    else if (change->position > 0)
+        SelectWindow(std::min(change->position, job.Serramenti.size()) - 1);
+    UpdateTitle();
+}
+
+void CMainFrame::ShowProfileLock()
+{
+    const CCommessa& job = Job();
+    m_profileLocked = !job.FilePath.empty() || !job.Serramenti.empty();
+}
+
+void CMainFrame::SelectWindow(std::size_t index)
+{
+    if (index >= Job().Serramenti.size())
+        return;
+    const long row = static_cast<long>(index);
+    m_lstSerramenti->SetItemState(
+        row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_lstSerramenti->EnsureVisible(row);
+}
