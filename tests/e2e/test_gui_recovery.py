@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Work comes back after the real corvane is killed: duplicate a window from the keyboard, wait for
+"""Work comes back after the real corvane is killed: duplicate and move a window from the keyboard, wait for
 the autosave, kill the program with SIGKILL, start it again, accept the recovery, save; then undo
 and save again.
 
@@ -58,10 +58,11 @@ class Recovery(unittest.TestCase):
         xdotool("mousemove", *FIRST_ROW, "click", "1")
         xdotool("key", "ctrl+d")
         program.wait_window(r"^\*.*villa.zvt - CORVANE$")
+        xdotool("key", "alt+Up")  # the copy, selected, goes first
 
         def autosaved():
             names = [n for n in os.listdir(state) if n.endswith(".zvt")] if os.path.isdir(state) else []
-            return len(names) == 1 and windows_in(os.path.join(state, names[0])) == ["Cucina", "Cucina (copia)"]
+            return len(names) == 1 and windows_in(os.path.join(state, names[0])) == ["Cucina (copia)", "Cucina"]
         self.assertTrue(wait_for(autosaved), "no autosave with the copy")
         program.process.send_signal(signal.SIGKILL)
         program.process.communicate(timeout=30)
@@ -73,7 +74,7 @@ class Recovery(unittest.TestCase):
         frame = program.wait_window(r"^\*.*villa.zvt - CORVANE$")
         xdotool("windowfocus", "--sync", frame)
         xdotool("key", "ctrl+s")
-        self.assertTrue(wait_for(lambda: windows_in(job) == ["Cucina", "Cucina (copia)"]), windows_in(job))
+        self.assertTrue(wait_for(lambda: windows_in(job) == ["Cucina (copia)", "Cucina"]), windows_in(job))
         self.assertEqual([n for n in os.listdir(state) if n.endswith(".zvt")], [], "saving removes the autosave")
 
         xdotool("key", "ctrl+z")

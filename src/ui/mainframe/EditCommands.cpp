@@ -61,10 +61,14 @@ void CMainFrame::BindEditCommands()
                 && static_cast<std::size_t>(selected) + 1 < Job().Serramenti.size());
         },
         ID_SPOSTA_GIU);
-    // A second key for redo, as many programs have it; a menu item holds one.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == 'Z' && event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT))
+        const int key = event.GetKeyCode();
+        // A second key for redo, as many programs have it; a menu item holds one.
+        if (key == 'Z' && event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT))
             Redo();
+        // The window list would take these as plain arrows before the menu sees them.
+        else if ((key == WXK_UP || key == WXK_DOWN) && event.GetModifiers() == wxMOD_ALT)
+            MoveSelectedWindow(key == WXK_UP ? -1 : +1);
         else
             event.Skip();
     });
