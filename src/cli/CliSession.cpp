@@ -55,6 +55,8 @@ bool CliSession::SetUpLanguage(const wxString& language)
 bool CliSession::OpenCatalogue(const wxString& catalogue)
 {
     // The desktop program's choice, so both work on the same catalogue.
-    m_cataloguePath = catalogue.empty() ? ChooseProgramCatalogue().path : catalogue;
+    const CatalogueChoice choice = catalogue.empty() ? ChooseProgramCatalogue() : CatalogueChoice{catalogue, catalogue};
+    m_cataloguePath = choice.path;
+    m_updateTarget = choice.updateTarget;
     return OpenAndCheckCatalogue(m_catalogue, m_cataloguePath, m_archiveVersion) == CatalogueCheckResult::Ok;
 }

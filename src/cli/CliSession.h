@@ -26,6 +26,9 @@ public:
     Catalogue& GetCatalogue() { return m_catalogue; }
     const wxString& ArchiveVersion() const { return m_archiveVersion; }
     const wxString& CataloguePath() const { return m_cataloguePath; }
+    // The file an update replaces or creates: the one named with --catalogue,
+    // else where the desktop program's update would go.
+    const wxString& UpdateTarget() const { return m_updateTarget; }
 
 private:
     CAppSettings m_settings;
@@ -33,4 +36,5 @@ private:
     Catalogue m_catalogue;
     wxString m_archiveVersion;
     wxString m_cataloguePath;
+    wxString m_updateTarget;
 };

@@ -7,11 +7,9 @@
 
 #include <cstdio>
 
-#include "Arguments.h"
 #include "CliSession.h"
 #include "Commands.h"
 #include "app/Constants.h"
-#include "catalogue/CatalogueChoice.h"
 #include "update/CatalogueUpdate.h"
 
 namespace {
@@ -22,7 +20,7 @@ void PrintLine(const wxString& what, const wxString& path, const wxString& date)
         static_cast<const char*>(date.utf8_str()));
 }
 
-int RunUpdate(CliSession& session, const Arguments& args)
+int RunUpdate(CliSession& session, const Arguments&)
 {
     const wxString baseURL = UpdateBaseURL();
     const UpdateCheck check = CheckForUpdates(baseURL, session.ArchiveVersion(), PROGRAM_VERSION);
@@ -34,10 +32,7 @@ int RunUpdate(CliSession& session, const Arguments& args)
         PrintLine("current", session.CataloguePath(), session.ArchiveVersion());
         return EXIT_OK;
     }
-    // A catalogue named with --catalogue is replaced in place; otherwise the
-    // update goes where the desktop program's would.
-    const wxString target
-        = args.options.count("catalogue") ? session.CataloguePath() : ChooseProgramCatalogue().updateTarget;
+    const wxString& target = session.UpdateTarget();
     const wxString archive = DownloadUpdateFile(baseURL + check.archiveFile, wxFileName::GetTempDir(), {});
     if (archive.empty())
         return EXIT_ERROR;

@@ -440,3 +440,26 @@ TEST(JobHistory, TheModelInsertsMovesAndReplacesRuns)
     job.ReplaceSerramenti(3, 0, {Window("z", 3)});
     EXPECT_EQ(names(job), "dpcz");
 }
+
+TEST(JobHistory, RecoveredChangesAreOneStepOverTheSavedFile)
+{
+    CCommessa saved;
+    FillSample(saved);
+    CCommessa job;
+    FillSample(job);
+    job.Cliente = "Recuperato";
+    job.Serramenti.push_back(Window("recuperato", 9));
+    job.Modificata = true;
+    const std::string recovered = State(job);
+
+    JobHistory history;
+    history.ClearRecovered(saved, job);
+    EXPECT_TRUE(history.IsModified());
+    EXPECT_EQ(history.UndoLabel(), "recupero delle modifiche non salvate");
+    ASSERT_TRUE(history.Undo(job));
+    EXPECT_EQ(State(job), State(saved));
+    EXPECT_FALSE(job.Modificata) << "back to what the file holds";
+    ASSERT_TRUE(history.Redo(job));
+    EXPECT_EQ(State(job), recovered);
+    EXPECT_TRUE(job.Modificata);
+}

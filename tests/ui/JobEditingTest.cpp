@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "MainFrameFixture.h"
 #include "app/KalvexApp.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/WindowListCtrl.h"
 
 namespace {
-
-CCommessa& Job() { return *wxGetApp().m_commessa; }
 
 std::string TwoWindowJob()
 {
@@ -30,18 +29,13 @@ class JobEditingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(
-            nullptr, CMainFrame::ID_FRAME, "Main frame", wxDefaultPosition, wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
+        frame = NewMainFrame();
         frame->Show();
         original = app.dir.File("villa.zvt");
         WriteFileBytes(original, TwoWindowJob());
         ASSERT_TRUE(frame->OpenJobFile(original));
     }
-    void TearDown() override
-    {
-        frame->Destroy();
-        Pump(20);
-    }
+    void TearDown() override { CloseMainFrame(frame); }
 
     AppFixture app;
     CMainFrame* frame = nullptr;

@@ -7,21 +7,13 @@
 #include <string>
 
 #include "AppFixture.h"
+#include "MainFrameFixture.h"
 #include "app/KalvexApp.h"
 #include "mainframe/JobFileDropTarget.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/WindowListCtrl.h"
 
 namespace {
-
-CCommessa& Job() { return *wxGetApp().m_commessa; }
-
-std::string JobFile(const char* client)
-{
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvx_root><Cliente>") + client
-        + "</Cliente><Estrusore>2</Estrusore><Profilo>201</Profilo><Serramenti><Numero>1</Numero>"
-          "<Serramento0><Nome>Cucina</Nome><Quantita>3</Quantita></Serramento0></Serramenti></kvx_root>\n";
-}
 
 const char* const QUESTION = "question: La commessa corrente e' modificata ma non e' stata salvata.\n\nVuoi salvare i "
                              "dati prima di proseguire?\n";
@@ -32,19 +24,14 @@ class JobFileDropTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(
-            nullptr, CMainFrame::ID_FRAME, "Main frame", wxDefaultPosition, wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
+        frame = NewMainFrame();
         frame->Show();
         mine = app.dir.File("mine.zvt");
         other = app.dir.File("Other.ZVT");
-        WriteFileBytes(mine, JobFile("Rossi"));
-        WriteFileBytes(other, JobFile("Bianchi"));
+        WriteFileBytes(mine, OneWindowJobFile("Rossi"));
+        WriteFileBytes(other, OneWindowJobFile("Bianchi"));
     }
-    void TearDown() override
-    {
-        frame->Destroy();
-        Pump(20);
-    }
+    void TearDown() override { CloseMainFrame(frame); }
 
     static bool Drop(wxWindow* window, const wxArrayString& paths)
     {
@@ -129,7 +116,7 @@ TEST_F(JobFileDropTest, UnsavedChangesAreAskedAboutFirst)
     } replies[] = {{YesNoCancel::Yes, true, true}, {YesNoCancel::No, true, false}, {YesNoCancel::Cancel, false, false}};
     for (const auto& reply : replies) {
         SCOPED_TRACE(static_cast<int>(reply.reply));
-        WriteFileBytes(mine, JobFile("Rossi"));
+        WriteFileBytes(mine, OneWindowJobFile("Rossi"));
         EditMine();
         app.messages.ScriptReplies({reply.reply});
         EXPECT_TRUE(Drop(wxArrayString(1, &other)));

@@ -3,6 +3,7 @@
 #include <wx/toolbar.h>
 
 #include "AppFixture.h"
+#include "MainFrameFixture.h"
 #include "PictureChecks.h"
 #include "mainframe/MainFrame.h"
 #include "resources/EmbeddedImages.h"
@@ -13,8 +14,7 @@
 TEST(MainFramePictures, ToolsAndFrameIconsAreSharpAtScale2)
 {
     AppFixture app;
-    auto* frame = new CMainFrame(
-        nullptr, CMainFrame::ID_FRAME, "Main frame", wxDefaultPosition, wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
+    auto* frame = NewMainFrame();
     const struct {
         int id;
         const char* image;
@@ -37,6 +37,5 @@ TEST(MainFramePictures, ToolsAndFrameIconsAreSharpAtScale2)
     EXPECT_EQ(icons.GetIconCount(), 6u);
     for (const int size : {16, 32, 48, 64, 128, 256})
         EXPECT_TRUE(icons.GetIcon(wxSize(size, size), wxIconBundle::FALLBACK_NONE).IsOk()) << size;
-    frame->Destroy();
-    Pump(20);
+    CloseMainFrame(frame);
 }

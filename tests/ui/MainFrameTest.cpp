@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "MainFrameFixture.h"
 #include "ModalAnswer.h"
 #include "app/Constants.h"
 #include "app/KalvexApp.h"
@@ -19,16 +20,6 @@
 #include "window/DatiSerramentoDialog.h"
 
 namespace {
-
-CCommessa& Job() { return *wxGetApp().m_commessa; }
-
-// A job file with one complete single window.
-std::string OneWindowJob(const char* client)
-{
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvx_root><Cliente>") + client
-        + "</Cliente><Estrusore>2</Estrusore><Profilo>201</Profilo><Serramenti><Numero>1</Numero>"
-          "<Serramento0><Nome>Cucina</Nome><Quantita>3</Quantita></Serramento0></Serramenti></kvx_root>\n";
-}
 
 // Fills the window dialog as a user would and confirms it when it validates.
 int FillAndConfirm(wxDialog* shown, const std::function<void(WindowEditor&)>& fill)
@@ -48,15 +39,10 @@ class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(
-            nullptr, CMainFrame::ID_FRAME, "Main frame", wxDefaultPosition, wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
+        frame = NewMainFrame();
         frame->Show();
     }
-    void TearDown() override
-    {
-        frame->Destroy();
-        Pump(20);
-    }
+    void TearDown() override { CloseMainFrame(frame); }
 
     // The first profile maker of the catalogue and its first profile.
     void ChooseExtruderAndProfile()
@@ -259,7 +245,7 @@ TEST_F(MainFrameTest, SaveOpenAndRecentFiles)
 
     // A recent file that has gone: a message, and the entry leaves the list.
     const wxString gone = app.dir.File("gone.zvt");
-    WriteFileBytes(gone, OneWindowJob("Gialli"));
+    WriteFileBytes(gone, OneWindowJobFile("Gialli"));
     ASSERT_TRUE(frame->OpenJobFile(gone));
     EXPECT_EQ(frame->m_lstSerramenti->GetItemText(0, 1), "3");
     wxRemoveFile(gone);
@@ -274,7 +260,7 @@ TEST_F(MainFrameTest, SaveOpenAndRecentFiles)
 TEST_F(MainFrameTest, SavingAnOpenedJobWritesItsFileWithoutAsking)
 {
     const wxString path = app.dir.File("villa.zvt");
-    WriteFileBytes(path, OneWindowJob("Rossi"));
+    WriteFileBytes(path, OneWindowJobFile("Rossi"));
     ASSERT_TRUE(frame->OpenJobFile(path));
     const std::size_t recent = wxGetApp().m_settings.m_fileHistory.GetCount();
     frame->m_txtCliente->SetValue("Rossi & C.");
@@ -310,7 +296,7 @@ TEST_F(MainFrameTest, TheUnsavedChangesQuestionHasThreeAnswers)
 {
     const wxString mine = app.dir.File("mine.zvt");
     const wxString other = app.dir.File("other.zvt");
-    WriteFileBytes(other, OneWindowJob("Bianchi"));
+    WriteFileBytes(other, OneWindowJobFile("Bianchi"));
     const struct {
         YesNoCancel reply;
         bool goesOn;
@@ -343,7 +329,7 @@ TEST_F(MainFrameTest, TheUnsavedChangesQuestionHasThreeAnswers)
     for (const auto& operation : operations) {
         for (const auto& reply : replies) {
             SCOPED_TRACE(std::string(operation.name) + " " + std::to_string(static_cast<int>(reply.reply)));
-            WriteFileBytes(mine, OneWindowJob("Rossi"));
+            WriteFileBytes(mine, OneWindowJobFile("Rossi"));
             ASSERT_TRUE(frame->OpenJobFile(other));
             ASSERT_TRUE(frame->OpenJobFile(mine)); // recent: mine, other
             frame->m_txtCliente->SetValue("Rossi e figli");
@@ -365,8 +351,7 @@ TEST_F(MainFrameTest, TheUnsavedChangesQuestionHasThreeAnswers)
             }
             if (frame->IsBeingDeleted()) { // closed: the next case needs a frame
                 Pump(20);
-                frame = new CMainFrame(nullptr, CMainFrame::ID_FRAME, "Main frame", wxDefaultPosition, wxSize(500, 400),
-                    wxDEFAULT_FRAME_STYLE);
+                frame = NewMainFrame();
                 frame->Show();
             }
         }
@@ -377,8 +362,8 @@ TEST_F(MainFrameTest, ARecentEntryOpensTheFileClickedEvenWhenSavingFirstReorders
 {
     const wxString first = app.dir.File("first.zvt");
     const wxString second = app.dir.File("second.zvt");
-    WriteFileBytes(first, OneWindowJob("Primo"));
-    WriteFileBytes(second, OneWindowJob("Secondo"));
+    WriteFileBytes(first, OneWindowJobFile("Primo"));
+    WriteFileBytes(second, OneWindowJobFile("Secondo"));
     ASSERT_TRUE(frame->OpenJobFile(first));
     ASSERT_TRUE(frame->OpenJobFile(second)); // recent: second, first
     frame->StartNewJob();
@@ -398,7 +383,7 @@ TEST_F(MainFrameTest, ARecentEntryOpensTheFileClickedEvenWhenSavingFirstReorders
 TEST_F(MainFrameTest, TheChoicesShowWhatTheJobHolds)
 {
     const wxString listed = app.dir.File("listed.zvt");
-    WriteFileBytes(listed, OneWindowJob("Rossi"));
+    WriteFileBytes(listed, OneWindowJobFile("Rossi"));
     const struct {
         const char* name;
         const char* header;

@@ -12,6 +12,7 @@
 #include "AppFixture.h"
 #include "FailWrites.h"
 #include "FakePrintService.h"
+#include "MainFrameFixture.h"
 #include "app/KalvexApp.h"
 #include "mainframe/MainFrame.h"
 #include "report/HtmlPrinter.h"
@@ -107,8 +108,7 @@ class StampaDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(
-            nullptr, CMainFrame::ID_FRAME, "Main frame", wxDefaultPosition, wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
+        frame = NewMainFrame();
         CCommessa& job = *wxGetApp().m_commessa;
         job.Cliente = "Bianchi <&> figli";
         CSerramento window;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AppFixture.h"
+#include "MainFrameFixture.h"
 #include "ModalAnswer.h"
 #include "app/Constants.h"
 #include "app/KalvexApp.h"
@@ -17,8 +18,6 @@
 #include "window/DatiSerramentoDialog.h"
 
 namespace {
-
-CCommessa& Job() { return *wxGetApp().m_commessa; }
 
 // Complete with the demo catalogue unless the fields given say otherwise.
 std::string Window(int index, const std::string& fields)
@@ -71,19 +70,14 @@ protected:
 
     void OpenFrame()
     {
-        frame = new CMainFrame(
-            nullptr, CMainFrame::ID_FRAME, "Main frame", wxDefaultPosition, wxSize(500, 400), wxDEFAULT_FRAME_STYLE);
+        frame = NewMainFrame();
         frame->Move(0, 50);
         frame->SetClientSize(1260, 500);
         frame->Show();
         list = frame->m_lstSerramenti;
         Pump(100);
     }
-    void CloseFrame()
-    {
-        frame->Destroy();
-        Pump(20);
-    }
+    void CloseFrame() { CloseMainFrame(frame); }
     void OpenVilla()
     {
         const wxString path = app.dir.File("villa.zvt");

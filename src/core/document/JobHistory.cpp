@@ -107,6 +107,18 @@ void JobHistory::ClearUnsaved()
     m_saved.reset();
 }
 
+void JobHistory::ClearRecovered(const CCommessa& saved, const CCommessa& recovered)
+{
+    JobChange change;
+    change.label = _("recupero delle modifiche non salvate");
+    change.headerBefore = JobHeader::Of(saved);
+    change.headerAfter = JobHeader::Of(recovered);
+    change.windowsBefore = saved.Serramenti;
+    change.windowsAfter = recovered.Serramenti;
+    Clear();
+    Record(std::move(change));
+}
+
 const JobChange* JobHistory::RecordMade(CCommessa& job, JobChange change)
 {
     Record(std::move(change));

@@ -67,6 +67,10 @@ public:
     void Clear();
     // A job recovered from an autosave: no steps, and modified.
     void ClearUnsaved();
+    // A job recovered from an autosave over what its file holds: one step
+    // from the file (the saved state) to the recovered job, so that undo can
+    // still take the recovered changes back.
+    void ClearRecovered(const CCommessa& saved, const CCommessa& recovered);
 
     // Typing runs: an edit of the same text right after the previous one
     // extends that step, so one undo takes back the whole run.

@@ -48,14 +48,7 @@ void CMainFrame::RecordRecovery(const CCommessa& recovered)
         m_history.ClearUnsaved();
         return;
     }
-    JobChange change;
-    change.label = _("recupero delle modifiche non salvate");
-    change.headerBefore = JobHeader::Of(fromFile);
-    change.headerAfter = JobHeader::Of(recovered);
-    change.windowsBefore = fromFile.Serramenti;
-    change.windowsAfter = recovered.Serramenti;
-    m_history.Clear();
-    m_history.Record(std::move(change));
+    m_history.ClearRecovered(fromFile, recovered);
 }
 
 void CMainFrame::OfferLeftOverAutosaves(const wxString& folder)

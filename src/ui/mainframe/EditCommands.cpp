@@ -43,14 +43,6 @@ void CMainFrame::BindEditCommands()
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_history.CanRedo()); }, wxID_REDO);
     Bind(
         wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr && SelectedWindow() >= 0); },
-        ID_DUPLICA);
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr && SelectedWindow() >= 0); },
-        ID_ELIMINA_SERRAMENTO);
-    Bind(
-        wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr && SelectedWindow() > 0); },
         ID_SPOSTA_SU);
     Bind(

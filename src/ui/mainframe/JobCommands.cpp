@@ -378,7 +378,6 @@ void CMainFrame::ModifyWindow(int index)
     CSerramento window = Job().Serramenti[static_cast<std::size_t>(index)];
     if (EditWindow(_("Modifica serramento"), window)) {
         m_history.ModifyWindow(Job(), static_cast<std::size_t>(index), window);
-        Job().Modificata = true; // also when the dialog changed nothing
         RefreshWindowList();
         UpdateTitle();
         StoreDefaults(window);

@@ -201,7 +201,8 @@ void CMainFrame::BindEvents()
         wxEVT_BUTTON, [this](wxCommandEvent&) { ModifySelectedWindow(); }, ID_MODIFICA);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSelectedWindow(); }, ID_ELIMINA);
-    for (int id : {static_cast<int>(ID_MODIFICA), static_cast<int>(ID_ELIMINA)})
+    for (int id : {static_cast<int>(ID_MODIFICA), static_cast<int>(ID_ELIMINA), static_cast<int>(ID_DUPLICA),
+             static_cast<int>(ID_ELIMINA_SERRAMENTO)})
         Bind(
             wxEVT_UPDATE_UI,
             [this](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr && SelectedWindow() >= 0); },
