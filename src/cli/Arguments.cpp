@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-bool ParseArguments(
-    int argc, char** argv, const std::vector<std::string>& valueOptions, Arguments& out, std::string& error)
+bool ParseArguments(int argc, char** argv, const std::vector<std::string>& valueOptions,
+    const std::vector<std::string>& flagOptions, Arguments& out, std::string& error)
 {
     bool onlyPositional = false;
     for (int i = 1; i < argc; ++i) {
@@ -31,6 +31,14 @@ bool ParseArguments(
         if (inlineValue) {
             value = name.substr(equals + 1);
             name.erase(equals);
+        }
+        if (std::find(flagOptions.begin(), flagOptions.end(), name) != flagOptions.end()) {
+            if (inlineValue) {
+                error = "option --" + name + " takes no value";
+                return false;
+            }
+            out.options[name] = std::string();
+            continue;
         }
         if (std::find(valueOptions.begin(), valueOptions.end(), name) == valueOptions.end()) {
             error = "unknown option --" + name;

@@ -12,7 +12,9 @@ struct Arguments {
     bool version = false;
 };
 
-// Options in valueOptions take a value ("--name value" or "--name=value").
-// Returns false with a message in error for an unknown option or a missing value.
-bool ParseArguments(
-    int argc, char** argv, const std::vector<std::string>& valueOptions, Arguments& out, std::string& error);
+// Options in valueOptions take a value ("--name value" or "--name=value");
+// those in flagOptions take none and are stored with an empty value.
+// Returns false with a message in error for an unknown option, a missing
+// value or a value given to a flag.
+bool ParseArguments(int argc, char** argv, const std::vector<std::string>& valueOptions,
+    const std::vector<std::string>& flagOptions, Arguments& out, std::string& error);

@@ -29,3 +29,9 @@ const std::vector<std::string>& KnownOptions()
         = {"catalogue", "lang", "output", "format", "company", "program-file"};
     return options;
 }
+
+const std::vector<std::string>& KnownFlags()
+{
+    static const std::vector<std::string> flags = {"packs"};
+    return flags;
+}

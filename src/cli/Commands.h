@@ -30,6 +30,9 @@ std::vector<Command> RegisteredCommands();
 // Options any command may take (with a value).
 const std::vector<std::string>& KnownOptions();
 
+// Options any command may take without a value (present or not).
+const std::vector<std::string>& KnownFlags();
+
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_ERROR = 1; // catalogue, input or output failure
 constexpr int EXIT_USAGE = 2;

@@ -60,19 +60,22 @@ int RunExport(CliSession& session, const Arguments& args)
     const wxString company
         = args.options.count("company") ? OptionText(args, "company") : session.Settings().RagioneSociale;
 
+    // A flag: present or not, its value is not looked at.
+    const bool packs = args.options.count("packs") != 0;
+
     OrderTotals totals;
     BuildOrderTotals(job, totals);
     bool written = false;
     if (format == "txt") {
-        written = WriteOrderText(totals, output);
+        written = WriteOrderText(totals, output, packs);
     } else if (format == "workshop-html") {
         written = WriteHtml(BuildWorkshopReport(job, ReportHeaderFor(job, company)), output);
     } else if (format == "order-html") {
-        written = WriteHtml(BuildOrderReport(job, totals, ReportHeaderFor(job, company)), output);
+        written = WriteHtml(BuildOrderReport(job, totals, ReportHeaderFor(job, company), packs), output);
     } else if (format == "pdf") {
         const wxString logo = ReportImagesDir() + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
         wxString reason;
-        written = WriteOrderPdf(job, totals, company, logo, output, reason);
+        written = WriteOrderPdf(job, totals, company, logo, output, reason, packs);
         if (!written)
             ShowErrorBox(_("Impossibile creare il file") + "\n" + output + "\n" + reason);
     }
@@ -80,11 +83,13 @@ int RunExport(CliSession& session, const Arguments& args)
 }
 
 const CommandRegistration registration({"export", 1, {"format", "output"},
-    "  export JOB --format FMT --output OUT [--company TEXT]\n"
+    "  export JOB --format FMT --output OUT [--company TEXT] [--packs]\n"
     "                        write the order totals (txt), the order print (order-html), the\n"
     "                        workshop print (workshop-html) or the order PDF (pdf) of JOB to OUT,\n"
     "                        from the article lines stored in the job; OUT is replaced.\n"
-    "                        Company name: --company, else the one of the settings\n",
+    "                        Company name: --company, else the one of the settings.\n"
+    "                        --packs adds the whole packs to order as a last column\n"
+    "                        (txt, order-html, pdf)\n",
     RunExport, false});
 
 } // namespace

@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     UseUtf8CharacterSet();
     Arguments args;
     std::string error;
-    if (!ParseArguments(argc, argv, KnownOptions(), args, error))
+    if (!ParseArguments(argc, argv, KnownOptions(), KnownFlags(), args, error))
         return UsageError(error);
     if (args.help) {
         std::fputs(Usage().c_str(), stdout);

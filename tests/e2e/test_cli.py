@@ -3,6 +3,7 @@
 
 Run with the build's bin folder as the first argument.
 """
+import csv
 import os
 import shutil
 import sqlite3
@@ -220,6 +221,45 @@ class Export(CliCase):
         with open(out, "rb") as got, open(fixture("export_expected.txt"), "rb") as expected:
             self.assertEqual(got.read(), expected.read())
         self.assertEqual(os.listdir(self.tmp), ["order.txt"])
+
+    def test_packs(self):
+        # The expected file with a fifth field: the pieces in whole packs of the pack size.
+        with open(fixture("export_expected.txt"), encoding="utf-8", newline="") as f:
+            plain = f.read().split("\r\n")[:-1]
+        expected = plain[0] + ",Confezioni\r\n"
+        for line, row in zip(plain[1:], csv.reader(plain[1:])):
+            pieces, pack = int(row[1]), int(row[3])
+            expected += line + "," + (str(-(-pieces // pack)) if pack > 0 else "") + "\r\n"
+        self.assertIn('"KB.D",2,"Kit base destro",5,1\r\n', expected)
+        out = os.path.join(self.tmp, "order.txt")
+        run = self.export("txt", out, "--packs")
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        with open(out, "rb") as got:
+            self.assertEqual(got.read(), expected.encode("utf-8"))
+
+        out = os.path.join(self.tmp, "order.html")
+        run = self.export("order-html", out, "--packs")
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        html = self.read(out)
+        self.assertIn("<td width='5%' align='right'>Conf</td><td width='8%' align='right'>Confezioni</td></tr>", html)
+        self.assertIn("<td align='left'>Ручка оконная, белая</td><td align='right'>20</td>"
+                      "<td align='right'>1</td></tr>", html)
+
+        out = os.path.join(self.tmp, "order.pdf")
+        run = self.export("pdf", out, "--packs")
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        text = subprocess.run(["pdftotext", "-layout", out, "-"], capture_output=True, text=True).stdout
+        header = next(line for line in text.splitlines() if "Codice" in line)
+        self.assertEqual(header.split()[-2:], ["Conf", "Confezioni"], header)
+        row = next(line for line in text.splitlines() if line.split()[:1] == ["KB.S"])
+        self.assertEqual(row.split()[-2:], ["5", "1"], row)
+
+        # The workshop print has no packs: the flag leaves it as it was.
+        outputs = []
+        for extra in ((), ("--packs",)):
+            outputs.append(os.path.join(self.tmp, "workshop%d.html" % len(outputs)))
+            self.assertEqual(self.export("workshop-html", outputs[-1], *extra).returncode, 0)
+        self.assertEqual(self.read(outputs[0]), self.read(outputs[1]))
 
     def test_failures(self):
         missing_job = os.path.join(self.tmp, "none.zvt")

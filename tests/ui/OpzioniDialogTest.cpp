@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choicdlg.h>
 #include <wx/fileconf.h>
 #include <wx/modalhook.h>
@@ -16,6 +17,7 @@
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "UiHelpers.h"
+#include "app/KalvexApp.h"
 #include "dialogs/OpzioniDialog.h"
 
 namespace {
@@ -71,6 +73,7 @@ TEST(OpzioniDialog, BuildsItsControlsInOrder)
     } controls[] = {
         {wxCLASSINFO(wxStaticText), wxID_STATIC, "Ragione sociale"},
         {wxCLASSINFO(wxTextCtrl), 10036, ""},
+        {wxCLASSINFO(wxCheckBox), 10300, "Ordina a confezioni intere"},
         {wxCLASSINFO(wxButton), 10037, "Cambia lingua"},
         {wxCLASSINFO(wxButton), wxID_OK, "OK"},
         {wxCLASSINFO(wxButton), wxID_CANCEL, "Annulla"},
@@ -95,9 +98,10 @@ TEST(OpzioniDialog, BuildsItsControlsInOrder)
         {
             {"wxStaticText", wxID_STATIC, 0, wxALL, 5},
             {"wxTextCtrl", 10036, 0, wxEXPAND | wxALL, 5},
+            {"wxCheckBox", 10300, 0, wxALL, 5},
             {"wxBoxSizer", 0, 0, wxEXPAND | wxTOP | wxBOTTOM, 5},
         });
-    wxSizer* row = dialog.GetSizer()->GetItem(2)->GetSizer();
+    wxSizer* row = dialog.GetSizer()->GetItem(3)->GetSizer();
     EXPECT_EQ(static_cast<wxBoxSizer*>(row)->GetOrientation(), wxHORIZONTAL);
     ExpectSizerHolds(row,
         {
@@ -182,4 +186,55 @@ TEST(OpzioniDialog, CanBeMadeByClassNameAndCreatedLater)
     ASSERT_TRUE(dialog->Create(nullptr));
     EXPECT_EQ(dialog->GetId(), 10035);
     EXPECT_EQ(dialog->m_txtRagioneSociale, dialog->FindWindow(10036));
+}
+
+// The packs option shows the settings' value; OK stores the box, Annulla
+// leaves the settings alone, and the settings file keeps it for the next start.
+TEST(OpzioniDialog, OrdinaAConfezioniIntereIsStoredByOk)
+{
+    ScopedStore store;
+    CAppSettings& settings = wxGetApp().m_settings;
+    const CAppSettings saved = settings;
+    const auto answer = [](COpzioniDialog& dialog, bool check, int button) {
+        wxTheApp->CallAfter([&dialog, check, button] {
+            dialog.m_chkOrdinaConfezioni->SetValue(check);
+            wxCommandEvent click(wxEVT_BUTTON, button);
+            click.SetEventObject(dialog.FindWindow(button));
+            dialog.FindWindow(button)->GetEventHandler()->ProcessEvent(click);
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_NONE);
+        });
+        return dialog.ShowModal();
+    };
+    const struct {
+        bool before;
+        bool check;
+        int button;
+        bool after;
+    } cases[] = {
+        {false, true, wxID_OK, true},
+        {true, false, wxID_OK, false},
+        {false, true, wxID_CANCEL, false},
+        {true, false, wxID_CANCEL, true},
+    };
+    for (const auto& c : cases) {
+        settings.OrderInPacks = c.before;
+        COpzioniDialog dialog(nullptr);
+        ASSERT_EQ(dialog.m_chkOrdinaConfezioni, dialog.FindWindow(10300));
+        EXPECT_EQ(dialog.m_chkOrdinaConfezioni->GetValue(), c.before);
+        EXPECT_EQ(answer(dialog, c.check, c.button), c.button);
+        EXPECT_EQ(settings.OrderInPacks, c.after) << c.before << " " << c.check << " " << c.button;
+    }
+
+    settings.OrderInPacks = false;
+    {
+        COpzioniDialog dialog(nullptr);
+        answer(dialog, true, wxID_OK);
+    }
+    settings.SaveSettings(store.Store());
+    EXPECT_TRUE(store.Store().ReadBool("/Settings/OrderInPacks", false));
+    CAppSettings back;
+    back.LoadSettings(store.Store());
+    EXPECT_TRUE(back.OrderInPacks);
+    settings = saved;
 }

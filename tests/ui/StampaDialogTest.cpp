@@ -337,3 +337,42 @@ TEST_F(StampaDialogTest, AFailedPdfExportSaysWhichFileAndWhy)
     EXPECT_EQ(lines[1], pdf);
     EXPECT_TRUE(lines[2].Contains(wxSysErrorMsgStr(EIO))) << lines[2];
 }
+
+// The option of the settings adds the packs to the order print and to both
+// file exports; the workshop print is left as it is.
+TEST_F(StampaDialogTest, TheOrderOutputsCountWholePacksWhenTheOptionIsOn)
+{
+    const wxString text = app.dir.File("order.txt");
+    const wxString pdf = app.dir.File("order.pdf");
+    const wxString workshopBefore = [this] {
+        CStampaDialog dialog(frame);
+        dialog.PrintWorkshopReport();
+        return printer.documents.back();
+    }();
+
+    wxGetApp().m_settings.OrderInPacks = true;
+    CStampaDialog dialog(frame);
+    dialog.PrintOrderReport();
+    dialog.PrintWorkshopReport();
+    app.createPaths = {text, pdf};
+    dialog.ExportText();
+    dialog.ExportPdf();
+    ASSERT_EQ(printer.documents.size(), 3u);
+    // 2 windows x 2 x 3 pieces = 12 in packs of 5: 3 packs.
+    EXPECT_TRUE(printer.documents[1].Contains("<td width='8%' align='right'>Confezioni</td></tr>\n"))
+        << printer.documents[1];
+    EXPECT_TRUE(printer.documents[1].Contains("<td align='right'>5</td><td align='right'>3</td></tr>\n"));
+    EXPECT_EQ(printer.documents[2], workshopBefore);
+    EXPECT_EQ(
+        ReadFileBytes(text), "Codice,Pz,Descrizione,Conf,Confezioni\r\n\"A1 AG\",12,\"Kit \"\"base\"\"\",5,3\r\n");
+    std::string pdfText;
+    if (FILE* pipe = popen(("pdftotext -layout '" + pdf.utf8_string() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            pdfText.append(buffer, n);
+        pclose(pipe);
+    }
+    EXPECT_NE(pdfText.find("Confezioni"), std::string::npos) << pdfText;
+    EXPECT_EQ(app.messages.Transcript(), "");
+}

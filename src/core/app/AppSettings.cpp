@@ -29,6 +29,7 @@ void CAppSettings::LoadSettings(wxConfigBase& config)
 
     config.SetPath("/Settings");
     config.Read("RagioneSociale", &RagioneSociale, wxString());
+    config.Read("OrderInPacks", &OrderInPacks, false);
     config.Read("LastFolder", &LastFolder, wxString());
 
     config.SetPath("/Settings/DefaultSerramenti");
@@ -60,6 +61,7 @@ void CAppSettings::SaveSettings(wxConfigBase& config) const
 
     config.SetPath("/Settings");
     config.Write("RagioneSociale", RagioneSociale);
+    config.Write("OrderInPacks", OrderInPacks);
     if (!LastFolder.empty())
         config.Write("LastFolder", LastFolder);
 

@@ -17,6 +17,8 @@ public:
 
     int LanguageID = 4; // never stored
     wxString RagioneSociale;
+    // The order outputs add the whole packs to order as a last column.
+    bool OrderInPacks = false;
     // The folder of the job or export file chosen last in a file dialog.
     wxString LastFolder;
     RecentFiles m_fileHistory;

@@ -117,14 +117,17 @@ wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header)
     return html;
 }
 
-wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const ReportHeader& header)
+wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const ReportHeader& header, bool packs)
 {
+    // The packs column takes its width from the description.
     CQDReport table;
     table.AddColumn(ReportColumn(_("Codice"), 0, 10));
     table.AddColumn(ReportColumn(_("Finitura"), 0, 8));
     table.AddColumn(ReportColumn(_("Pz"), 2, 5));
-    table.AddColumn(ReportColumn(_("Descrizione"), 0, 72));
+    table.AddColumn(ReportColumn(_("Descrizione"), 0, packs ? 64 : 72));
     table.AddColumn(ReportColumn(_("Conf"), 2, 5));
+    if (packs)
+        table.AddColumn(ReportColumn(_("Confezioni"), 2, 8));
     for (const auto& entry : totals) {
         const OrderLine& line = entry.second;
         table.RowBegin();
@@ -133,6 +136,8 @@ wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const
         table.RowAddColumn(line.Totale);
         table.RowAddColumn(EscapeHtml(line.DescrCorta));
         table.RowAddColumn(line.NPezzi);
+        if (packs)
+            table.RowAddColumnOrBlank(PacksToOrder(line));
         table.RowEnd();
     }
 

@@ -41,7 +41,9 @@ wxString BuildWindowBlock(const CCommessa& job, std::size_t index, const ReportH
 wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header);
 
 // The whole order print of the given totals (BuildOrderTotals of the job).
-wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const ReportHeader& header);
+// With packs, a last column "Confezioni" holds PacksToOrder (empty when 0).
+wxString BuildOrderReport(
+    const CCommessa& job, const OrderTotals& totals, const ReportHeader& header, bool packs = false);
 
 // The report images folder of the install layout ("images" beside the
 // executable, or in the share folder of an install), without a trailing separator.

@@ -30,3 +30,11 @@ void BuildOrderTotals(const CCommessa& job, OrderTotals& totals)
         }
     }
 }
+
+int PacksToOrder(const OrderLine& line)
+{
+    if (line.NPezzi <= 0 || line.Totale <= 0)
+        return 0;
+    // Not (Totale + NPezzi - 1) / NPezzi: totals saturate at INT_MAX.
+    return line.Totale / line.NPezzi + (line.Totale % line.NPezzi != 0 ? 1 : 0);
+}

@@ -21,3 +21,8 @@ using OrderTotals = std::map<wxString, OrderLine>;
 // The job's article lines summed over all windows. Lines without a code or
 // without pieces are left out.
 void BuildOrderTotals(const CCommessa& job, OrderTotals& totals);
+
+// The whole packs to order for the entry: Totale divided by NPezzi, rounded
+// up. 0 when the article has no pack size (NPezzi not above 0) or nothing
+// to order, which the outputs show as an empty cell.
+int PacksToOrder(const OrderLine& line);

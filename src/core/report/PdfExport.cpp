@@ -29,22 +29,28 @@ void HeadingLines(PdfDocument& pdf, const wxString& text)
 // Codes and numbers are printed whole even when they run past their cell;
 // a long description ends with an ellipsis so the pack size beside it stays
 // readable (catalogue descriptions reach 110 characters, about 150 mm).
+// The packs column takes its 16 mm (the heading "Confezioni" needs about
+// 15 at size 8) from the description, so the table still ends at 193.
+const double PACKS_WIDTH = 16;
+
 void TableRow(PdfDocument& pdf, const wxString& code, const wxString& finish, const wxString& pieces,
-    const wxString& description, const wxString& pack)
+    const wxString& description, const wxString& pack, const wxString* packs)
 {
     pdf.Cell(5, 0);
     pdf.Cell(18, 5, code);
     pdf.Cell(14, 5, finish);
     pdf.Cell(6, 5, pieces, Align::Right);
-    pdf.Cell(130, 5, description, Align::Left, PdfDocument::Overflow::Ellipsis);
+    pdf.Cell(packs ? 130 - PACKS_WIDTH : 130, 5, description, Align::Left, PdfDocument::Overflow::Ellipsis);
     pdf.Cell(10, 5, pack, Align::Right);
+    if (packs)
+        pdf.Cell(PACKS_WIDTH, 5, *packs, Align::Right);
     pdf.Ln();
 }
 
 } // namespace
 
 bool WriteOrderPdf(const CCommessa& job, const OrderTotals& totals, const wxString& company, const wxString& logoPng,
-    const wxString& path, wxString& error)
+    const wxString& path, wxString& error, bool packs)
 {
     PdfDocument pdf;
     pdf.AddPage();
@@ -67,10 +73,13 @@ bool WriteOrderPdf(const CCommessa& job, const OrderTotals& totals, const wxStri
     }
 
     pdf.SetFont(8);
-    TableRow(pdf, _("Codice"), _("Finitura"), _("Pz"), _("Descrizione"), _("Conf"));
+    const wxString packsHeading = _("Confezioni");
+    TableRow(pdf, _("Codice"), _("Finitura"), _("Pz"), _("Descrizione"), _("Conf"), packs ? &packsHeading : nullptr);
     for (const auto& entry : totals) {
         const OrderLine& line = entry.second;
-        TableRow(pdf, line.Codice, line.Finitura, FormatInt(line.Totale), line.DescrCorta, FormatInt(line.NPezzi));
+        const wxString packsText = FormatIntOrEmpty(PacksToOrder(line));
+        TableRow(pdf, line.Codice, line.Finitura, FormatInt(line.Totale), line.DescrCorta, FormatInt(line.NPezzi),
+            packs ? &packsText : nullptr);
     }
 
     std::string bytes;

@@ -10,8 +10,10 @@ class CCommessa;
 // or unreadable one leaves the page without logo), company name, title,
 // client and description, then one table row per order-total entry in key
 // order, continued on further pages as needed without repeating the header
-// row. The file is replaced only when the whole document is ready; on
+// row. With packs, a last column "Confezioni" holds PacksToOrder (empty
+// when 0) and the description column is narrower, so the table keeps its
+// width. The file is replaced only when the whole document is ready; on
 // failure nothing is left at path, error receives a readable reason and
 // false is returned.
 bool WriteOrderPdf(const CCommessa& job, const OrderTotals& totals, const wxString& company, const wxString& logoPng,
-    const wxString& path, wxString& error);
+    const wxString& path, wxString& error, bool packs = false);

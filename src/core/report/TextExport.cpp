@@ -36,22 +36,28 @@ void ShowCannotCreate(const wxString& path, const wxString& reason)
 
 } // namespace
 
-std::string OrderTextBytes(const OrderTotals& totals)
+std::string OrderTextBytes(const OrderTotals& totals, bool packs)
 {
     std::string bytes;
-    AppendLine(bytes, _("Codice") + "," + _("Pz") + "," + _("Descrizione") + "," + _("Conf"));
+    wxString header = _("Codice") + "," + _("Pz") + "," + _("Descrizione") + "," + _("Conf");
+    if (packs)
+        header += "," + _("Confezioni");
+    AppendLine(bytes, header);
     for (const auto& entry : totals) {
         const OrderLine& line = entry.second;
         const wxString code = line.Finitura.empty() ? line.Codice : line.Codice + " " + line.Finitura;
-        AppendLine(bytes,
-            Quoted(code) + "," + FormatInt(line.Totale) + "," + Quoted(line.DescrCorta) + "," + FormatInt(line.NPezzi));
+        wxString text = Quoted(code) + "," + FormatInt(line.Totale) + "," + Quoted(line.DescrCorta) + ","
+            + FormatInt(line.NPezzi);
+        if (packs)
+            text += "," + FormatIntOrEmpty(PacksToOrder(line));
+        AppendLine(bytes, text);
     }
     return bytes;
 }
 
-bool WriteOrderText(const OrderTotals& totals, const wxString& path)
+bool WriteOrderText(const OrderTotals& totals, const wxString& path, bool packs)
 {
-    const std::string bytes = OrderTextBytes(totals);
+    const std::string bytes = OrderTextBytes(totals, packs);
     wxString reason;
     if (!WriteFileAtomically(path, bytes.data(), bytes.size(), reason)) {
         ShowCannotCreate(path, reason);

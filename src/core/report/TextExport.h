@@ -9,13 +9,14 @@
 // The order totals as a comma-separated text file: UTF-8 without byte-order
 // mark, CR LF after every line, a header "Codice,Pz,Descrizione,Conf"
 // (translated), then per entry in key order: "code[ finish]",total,"description",pieces
-// with inner double quotes doubled.
-std::string OrderTextBytes(const OrderTotals& totals);
+// with inner double quotes doubled. With packs, a fifth unquoted field
+// "Confezioni" (translated) holds PacksToOrder, empty when it is 0.
+std::string OrderTextBytes(const OrderTotals& totals, bool packs = false);
 
 // Writes OrderTextBytes to path, replacing an existing file only once the new
 // one is complete. On failure shows "Impossibile creare il file" with the path
 // and the reason on further lines, leaves any old file as it was and returns false.
-bool WriteOrderText(const OrderTotals& totals, const wxString& path);
+bool WriteOrderText(const OrderTotals& totals, const wxString& path, bool packs = false);
 
 // The check the file exports make on the chosen path before writing: for an
 // existing file, asks whether to replace it (No stops silently) and checks

@@ -2,10 +2,12 @@
 #include "app/DialogCreation.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/KalvexApp.h"
 #include "app/LanguageDialog.h"
 #include "app/WindowLayout.h"
 
@@ -52,6 +54,10 @@ void COpzioniDialog::CreateControls()
         this, ID_TEXTCTRL_RAGIONE_SOCIALE, wxEmptyString, wxDefaultPosition, wxSize(400, 100), wxTE_MULTILINE);
     mainSizer->Add(m_txtRagioneSociale, 0, wxEXPAND | wxALL, 5);
 
+    m_chkOrdinaConfezioni = new wxCheckBox(this, ID_CHECKBOX_ORDINA_CONFEZIONI, _("Ordina a confezioni intere"));
+    m_chkOrdinaConfezioni->SetValue(wxGetApp().m_settings.OrderInPacks);
+    mainSizer->Add(m_chkOrdinaConfezioni, 0, wxALL, 5);
+
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     mainSizer->Add(buttonRow, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
     buttonRow->Add(
@@ -59,6 +65,14 @@ void COpzioniDialog::CreateControls()
     buttonRow->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5); // pushes OK and Annulla to the right
     buttonRow->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonRow->Add(new wxButton(this, wxID_CANCEL, _("Annulla")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
+
+bool COpzioniDialog::TransferDataFromWindow()
+{
+    if (!wxDialog::TransferDataFromWindow())
+        return false;
+    wxGetApp().m_settings.OrderInPacks = m_chkOrdinaConfezioni->GetValue();
+    return true;
 }
 
 // The choice is stored by the selection itself and applies at the next start;

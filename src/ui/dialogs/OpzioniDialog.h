@@ -5,12 +5,15 @@
 
 #include <memory>
 
+class wxCheckBox;
 class wxTextCtrl;
 class CWindowLayout;
 
-// Options: the company name printed on the reports, and the way to the
-// interface-language selection. The caller fills m_txtRagioneSociale before
-// ShowModal and reads it back after OK.
+// Options: the company name printed on the reports, whether the order
+// outputs count whole packs, and the way to the interface-language
+// selection. The caller fills m_txtRagioneSociale before ShowModal and reads
+// it back after OK; the packs option is taken from the program's settings
+// when the controls are built and stored back into them by OK.
 class COpzioniDialog : public wxDialog {
     wxDECLARE_DYNAMIC_CLASS(COpzioniDialog);
     wxDECLARE_EVENT_TABLE();
@@ -20,6 +23,7 @@ public:
         ID_OPZIONIDIALOG = 10035,
         ID_TEXTCTRL_RAGIONE_SOCIALE = 10036,
         ID_BUTTON_CAMBIA_LINGUA = 10037,
+        ID_CHECKBOX_ORDINA_CONFEZIONI = 10300,
     };
     static constexpr long DEFAULT_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
 
@@ -33,9 +37,14 @@ public:
 
     // The company name; set it with ChangeValue so that no change event is raised.
     wxTextCtrl* m_txtRagioneSociale = nullptr;
+    // "Ordina a confezioni intere": the settings' OrderInPacks.
+    wxCheckBox* m_chkOrdinaConfezioni = nullptr;
 
     // Builds the controls; run once by the creation step.
     void CreateControls();
+
+    // OK: the packs option goes into the settings.
+    bool TransferDataFromWindow() override;
 
 private:
     void OnCambiaLinguaClick(wxCommandEvent& event);

@@ -155,7 +155,7 @@ void CStampaDialog::PrintOrderReport()
 {
     OrderTotals totals;
     BuildOrderTotals(Job(), totals);
-    HandOver(BuildOrderReport(Job(), totals, HeaderFrom(GetParent())));
+    HandOver(BuildOrderReport(Job(), totals, HeaderFrom(GetParent()), wxGetApp().m_settings.OrderInPacks));
 }
 
 void CStampaDialog::ExportText()
@@ -167,7 +167,7 @@ void CStampaDialog::ExportText()
     if (path.empty() || !ConfirmNewFile(path))
         return;
     wxBusyCursor busy;
-    WriteOrderText(totals, path);
+    WriteOrderText(totals, path, wxGetApp().m_settings.OrderInPacks);
 }
 
 void CStampaDialog::ExportPdf()
@@ -181,6 +181,7 @@ void CStampaDialog::ExportPdf()
     wxBusyCursor busy;
     wxString error;
     const wxString logo = ReportImagesDir() + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
-    if (!WriteOrderPdf(Job(), totals, wxGetApp().m_settings.RagioneSociale, logo, path, error))
+    const CAppSettings& settings = wxGetApp().m_settings;
+    if (!WriteOrderPdf(Job(), totals, settings.RagioneSociale, logo, path, error, settings.OrderInPacks))
         ShowErrorBox(_("Impossibile creare il file") + "\n" + path + "\n" + error);
 }

@@ -200,3 +200,29 @@ TEST(JobReports, ImagesDirIsBesideTheExecutable)
     EXPECT_TRUE(dir.EndsWith(wxString(wxFILE_SEP_PATH) + "images")) << dir;
     EXPECT_TRUE(wxIsAbsolutePath(dir)) << dir;
 }
+
+TEST(JobReports, OrderReportWithPacksAddsTheLastColumn)
+{
+    CCommessa job;
+    FillSmallJob(job);
+    CSerramento third = Window("Bagno", 3, 0, 0);
+    third.Articoli = {CArticolo("W", "", "sfuso", 0, "", 1)}; // no pack size: an empty cell
+    job.AddSerramento(third);
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    const wxString html = BuildOrderReport(job, totals, HEADER, true);
+    EXPECT_EQ(Between(html, "<font size=-2>\n", "</font>\n"),
+        "<table border='0' width='100%'>\n<tr><td width='10%' align='left'>Codice</td><td width='8%' "
+        "align='left'>Finitura</td><td width='5%' align='right'>Pz</td><td width='64%' align='left'>Descrizione</td>"
+        "<td width='5%' align='right'>Conf</td><td width='8%' align='right'>Confezioni</td></tr>\n"
+        "<tr><td align='left'>W</td><td align='left'></td><td align='right'>3</td><td align='left'>sfuso</td>"
+        "<td align='right'>0</td><td align='right'></td></tr>\n"
+        "<tr><td align='left'>X</td><td align='left'>F</td><td align='right'>10</td><td align='left'>Kit "
+        "&lt;base&gt;</td><td align='right'>5</td><td align='right'>2</td></tr>\n"
+        "<tr><td align='left'>Y&amp;Z</td><td align='left'></td><td align='right'>1</td><td align='left'>a "
+        "\"b\"</td><td align='right'>2</td><td align='right'>1</td></tr>\n"
+        "</table>\n");
+    // Everything around the table is the order print as without packs.
+    const wxString plain = BuildOrderReport(job, totals, HEADER);
+    EXPECT_EQ(html.substr(0, html.find("<font size=-2>")), plain.substr(0, plain.find("<font size=-2>")));
+}

@@ -92,3 +92,39 @@ TEST(OrderTotals, SaturatesAtIntMax)
     EXPECT_EQ(totals.at("BIG!F!").Totale, INT_MAX);
     EXPECT_EQ(totals.at("SUM!F!").Totale, INT_MAX);
 }
+
+TEST(OrderTotals, PacksToOrderRoundTheTotalUpToWholePacks)
+{
+    const struct {
+        int total;
+        int pack;
+        int packs;
+    } cases[] = {
+        {20, 5, 4}, // exact multiple
+        {21, 5, 5}, // a remainder takes one more pack
+        {4, 5, 1},  // fewer pieces than a pack
+        {1, 1, 1},
+        {7, 0, 0},  // no pack size: nothing to show
+        {7, -3, 0}, // a negative pack size from a file, the same
+        {0, 5, 0},  // nothing to order
+        {-4, 5, 0},
+        {INT_MAX, 1, INT_MAX}, // a saturated total does not overflow on rounding
+        {INT_MAX, 2, INT_MAX / 2 + 1},
+        {INT_MAX, INT_MAX, 1},
+        {INT_MAX - 1, INT_MAX, 1},
+        {1, INT_MAX, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PacksToOrder(OrderLine{"X", "d", "", c.pack, c.total}), c.packs)
+            << c.total << " pieces, packs of " << c.pack;
+}
+
+TEST(OrderTotals, PacksFollowThePackSizeOfTheFirstLine)
+{
+    CCommessa job;
+    AddWindow(job, 2, {Line("X", "F", 3, "first", 4)});   // 6 pieces in packs of 4
+    AddWindow(job, 1, {Line("X", "F", 4, "second", 20)}); // 4 more; its pack size is not used
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    EXPECT_EQ(PacksToOrder(totals.at("X!F!F")), 3);
+}

@@ -6,6 +6,7 @@
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -487,4 +488,67 @@ TEST(PdfDocument, ATextDrawnAgainKeepsItsSizeAlignmentAndEllipsis)
         EXPECT_NEAR(row.back().xMax, first.back().xMax, Tolerance);
         EXPECT_GT(row.back().xMax, 150 * PtPerMm * scale);
     }
+}
+
+// With packs the last column "Confezioni" ends the table at 193 mm as before:
+// it takes 16 mm from the description, so the pack size moves to 167-177.
+TEST(PdfExport, PacksAddTheLastColumnWithinTheTableWidth)
+{
+    TempDir dir;
+    CCommessa job;
+    OrderTotals totals;
+    totals["A1!F!RAL9010"] = OrderLine{"A1", "Cerniera", "RAL9010", 5, 12};
+    totals["A2!F!"] = OrderLine{"A2", "Sfuso", "", 0, 7};
+    // A description long enough to reach the pack sizes.
+    totals["Q!F!"] = OrderLine{"Q",
+        "Базовый поворотно-откидной комплект, накладной, традиционное управление, шир. 801-1700 мм, пром. упак. 20 шт.",
+        "", 20, 41};
+    const wxString path = dir.File("o.pdf");
+    wxString error;
+    ASSERT_TRUE(WriteOrderPdf(job, totals, "", Logo, path, error, true)) << error;
+    const std::vector<Word> words = Words(path);
+
+    const Word* heading = Find(words, "Confezioni");
+    const Word* conf = Find(words, "Conf");
+    ASSERT_TRUE(heading && conf);
+    EXPECT_NEAR(heading->xMax, 192 * PtPerMm, Tolerance);
+    EXPECT_NEAR(conf->xMax, 176 * PtPerMm, Tolerance);
+
+    // Per row, the words right of the description: pack size, then packs.
+    const auto rowTail = [&words](const char* code) {
+        std::string tail;
+        const Word* first = Find(words, code);
+        if (!first)
+            return tail;
+        for (const Word& w : words)
+            if (w.page == first->page && std::abs(w.yMin - first->yMin) < 1 && w.xMin > 160 * PtPerMm)
+                tail += w.text + "@" + std::to_string(static_cast<int>(std::lround(w.xMax / PtPerMm))) + " ";
+        return tail;
+    };
+    EXPECT_EQ(rowTail("A1"), "5@176 3@192 ");
+    EXPECT_EQ(rowTail("A2"), "0@176 "); // no pack size: the packs cell stays empty
+    EXPECT_EQ(rowTail("Q"), "20@176 3@192 ");
+
+    // The long description ends with its ellipsis before the pack size.
+    const Word* description = Find(words, "Базовый");
+    ASSERT_NE(description, nullptr);
+    double descriptionEnd = 0;
+    for (const Word& w : words)
+        if (w.yMin == description->yMin && w.xMin >= description->xMin && w.xMin < 165 * PtPerMm)
+            descriptionEnd = std::max(descriptionEnd, w.xMax);
+    EXPECT_LE(descriptionEnd, 166 * PtPerMm + Tolerance);
+    EXPECT_GT(descriptionEnd, 150 * PtPerMm) << "cut far too early";
+
+    EXPECT_NE(Tool("pdftotext", path, "-layout").find("Confezioni"), std::string::npos);
+}
+
+TEST(PdfExport, WithoutPacksThereIsNoPacksColumn)
+{
+    TempDir dir;
+    const std::vector<Word> words = Words(WriteSmallJob(dir));
+    for (const Word& w : words)
+        EXPECT_NE(w.text, "Confezioni");
+    const Word* conf = Find(words, "Conf");
+    ASSERT_NE(conf, nullptr);
+    EXPECT_NEAR(conf->xMax, 192 * PtPerMm, Tolerance);
 }

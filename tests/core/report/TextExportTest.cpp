@@ -145,3 +145,39 @@ TEST(ConfirmNewFile, APathThatCannotBeCreatedSaysWhichAndWhy)
         EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n" + c.path + "\n" + c.reason + "\n");
     }
 }
+
+TEST(TextExport, PacksAddAFifthUnquotedField)
+{
+    OrderTotals totals;
+    Add(totals, "A1", "RAL9010", 12, "Cerniera \"alta\", 5 pz", 5);
+    Add(totals, "A10", "", 7, "Paletto", 7);
+    Add(totals, "A2", "", 3, "", 0);
+    Add(totals, "B", "F", 3, "x", -5);
+    EXPECT_EQ(OrderTextBytes(totals, true),
+        "Codice,Pz,Descrizione,Conf,Confezioni\r\n"
+        "\"A1 RAL9010\",12,\"Cerniera \"\"alta\"\", 5 pz\",5,3\r\n"
+        "\"A10\",7,\"Paletto\",7,1\r\n"
+        "\"A2\",3,\"\",0,\r\n"
+        "\"B F\",3,\"x\",-5,\r\n");
+    EXPECT_EQ(OrderTextBytes(OrderTotals(), true), "Codice,Pz,Descrizione,Conf,Confezioni\r\n");
+
+    // Without packs every line is the four fields as before, nothing appended.
+    EXPECT_EQ(OrderTextBytes(totals),
+        std::string(HEADER_LINE)
+            + "\"A1 RAL9010\",12,\"Cerniera \"\"alta\"\", 5 pz\",5\r\n"
+              "\"A10\",7,\"Paletto\",7\r\n"
+              "\"A2\",3,\"\",0\r\n"
+              "\"B F\",3,\"x\",-5\r\n");
+}
+
+TEST(TextExport, WritesThePacksToTheFile)
+{
+    TempDir dir;
+    MessageRecorder messages;
+    OrderTotals totals;
+    Add(totals, "K", "", 11, "d", 2);
+    const wxString path = dir.File("order.txt");
+    ASSERT_TRUE(WriteOrderText(totals, path, true));
+    EXPECT_EQ(ReadFileBytes(path), "Codice,Pz,Descrizione,Conf,Confezioni\r\n\"K\",11,\"d\",2,6\r\n");
+    EXPECT_EQ(messages.Transcript(), "");
+}
