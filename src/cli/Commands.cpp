@@ -26,12 +26,12 @@ std::vector<Command> RegisteredCommands()
 const std::vector<std::string>& KnownOptions()
 {
     static const std::vector<std::string> options
-        = {"catalogue", "lang", "output", "format", "company", "program-file"};
+        = {"catalogue", "lang", "output", "format", "company", "program-file", "job"};
     return options;
 }
 
 const std::vector<std::string>& KnownFlags()
 {
-    static const std::vector<std::string> flags = {"packs"};
+    static const std::vector<std::string> flags = {"packs", "changes"};
     return flags;
 }

@@ -9,39 +9,17 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"
 #include "document/Commessa.h"
-#include "window/WindowEditor.h"
+#include "window/WindowRecompute.h"
 
-namespace {
-
-wxString MessageRowText(const WindowEditor& editor)
+void PrintRecomputeLine(std::size_t index, const RecomputedWindow& recomputed)
 {
-    for (const ArticleRow& row : editor.m_rows)
-        if (row.message)
-            return row.descrizione;
-    return wxString();
-}
-
-// Opens the window as the dialog does, lets the enabling rules force what
-// they force, computes the bill of materials and reports the outcome.
-CSerramento Recompute(const CSerramento& window, std::size_t index)
-{
-    WindowEditor editor;
-    editor.m_serramento = window;
-    editor.TransferDataToWindow();
-    editor.RunEnablingRules();
-    editor.UpdateArticles();
-    const CSerramento result = editor.m_serramento;
-    const wxString failure = editor.FirstValidationFailure();
-
-    const wxString line = FormatInt(static_cast<int>(index)) + "\t" + result.Nome + "\t"
-        + FormatInt(static_cast<int>(result.Articoli.size())) + "\t" + MessageRowText(editor) + "\t"
-        + (failure.empty() ? wxString("OK") : failure) + "\n";
+    const CSerramento& window = recomputed.window;
+    const wxString line = FormatInt(static_cast<int>(index)) + "\t" + window.Nome + "\t"
+        + FormatInt(static_cast<int>(window.Articoli.size())) + "\t" + recomputed.messageRow + "\t"
+        + (recomputed.failure.empty() ? wxString("OK") : recomputed.failure) + "\n";
     const wxScopedCharBuffer utf8 = line.utf8_str();
     std::fwrite(utf8.data(), 1, utf8.length(), stdout);
-    return result;
 }
-
-} // namespace
 
 int RunRecompute(CliSession& session, const Arguments& args)
 {
@@ -57,8 +35,11 @@ int RunRecompute(CliSession& session, const Arguments& args)
     {
         // One read of the catalogue for the whole job: the file is locked and checked once.
         const Catalogue::ReadScope reading(session.GetCatalogue());
-        for (std::size_t i = 0; i < job.Serramenti.size(); ++i)
-            job.Serramenti[i] = Recompute(job.Serramenti[i], i);
+        for (std::size_t i = 0; i < job.Serramenti.size(); ++i) {
+            const RecomputedWindow recomputed = RecomputeWindow(job.Serramenti[i]);
+            PrintRecomputeLine(i, recomputed);
+            job.Serramenti[i] = recomputed.window;
+        }
     }
     std::fflush(stdout);
     const bool saved = job.Save(outputPath);
