@@ -150,6 +150,75 @@ class Recompute(CliCase):
         self.assertIn("recompute needs --output", run.stderr)
 
 
+class RecomputeChanges(CliCase):
+    """What a newer catalogue changes in a job whose bills came from the older one."""
+
+    def setUp(self):
+        super().setUp()
+        self.catalogue = os.path.join(self.tmp, "small.zvtdata")
+        with open(fixture("recompute_catalogue.sql"), encoding="utf-8") as f, \
+                sqlite3.connect(self.catalogue) as db:
+            db.executescript(f.read())
+        # The job as the older catalogue computed it.
+        self.job = fixture("recompute_expected.zvt")
+        # The update: the left arm leaves the kit and one more anti-burglary
+        # keeper joins the base kit.
+        self.newer = os.path.join(self.tmp, "newer.zvtdata")
+        shutil.copy2(self.catalogue, self.newer)
+        with sqlite3.connect(self.newer) as db:
+            db.execute("DELETE FROM KVX_BRACCI WHERE ID = 110")
+            db.execute("INSERT INTO KVX_KIT_BASE VALUES (1776, 'T', 'F', 'T', 'T', 'T', 'T', 600, 1000, 900, 1600)")
+
+    @staticmethod
+    def bills(path):
+        """Per window: name and {(code, finish): summed quantity} of its lines with a code."""
+        import xml.etree.ElementTree as ET
+        windows = ET.parse(path).getroot().find("Serramenti")
+        result = []
+        for i in range(int(windows.findtext("Numero"))):
+            window = windows.find("Serramento%d" % i)
+            sums = {}
+            articles = window.find("Articoli")
+            for j in range(int(articles.findtext("Numero"))):
+                article = articles.find("Articolo%d" % j)
+                code = article.findtext("Codice") or ""
+                if code:
+                    key = (code, article.findtext("Finitura") or "")
+                    sums[key] = sums.get(key, 0) + int(article.findtext("Quantita"))
+            result.append((window.findtext("Nome") or "", sums))
+        return result
+
+    def test_prints_each_article_whose_quantity_changes(self):
+        out = os.path.join(self.tmp, "out.zvt")
+        run = self.cli("recompute", self.job, "--output", out, "--changes", "--catalogue", self.newer,
+                       "--lang", "it_IT")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        lines = run.stdout.splitlines()
+        self.assertIn("0\tCucina\tBR.S\t\t1\t0", lines)
+        self.assertIn("0\tCucina\tROSTRO\t\t3\t4", lines)
+        self.assertIn("1\tSala\tROSTRO\t\t0\t1", lines)
+        # The same changes, worked out from the two files the catalogues gave.
+        expected = []
+        for index, ((name, before), (_, after)) in enumerate(zip(self.bills(self.job), self.bills(out))):
+            for key in sorted(set(before) | set(after), key=lambda k: k[0] + "!F!" + k[1]):
+                if before.get(key, 0) != after.get(key, 0):
+                    expected.append("\t".join([str(index), name, key[0], key[1], str(before.get(key, 0)),
+                                               str(after.get(key, 0))]))
+        self.assertEqual(lines, expected)
+        # OUT is what recompute writes without the flag.
+        plain = os.path.join(self.tmp, "plain.zvt")
+        self.assertEqual(self.cli("recompute", self.job, "--output", plain, "--catalogue", self.newer,
+                                  "--lang", "it_IT").returncode, 0)
+        with open(out, "rb") as a, open(plain, "rb") as b:
+            self.assertEqual(a.read(), b.read())
+
+    def test_an_unchanged_catalogue_prints_nothing(self):
+        out = os.path.join(self.tmp, "out.zvt")
+        run = self.cli("recompute", self.job, "--output", out, "--changes", "--catalogue", self.catalogue,
+                       "--lang", "it_IT")
+        self.assertEqual((run.returncode, run.stdout), (0, ""), run.stderr)
+
+
 class Export(CliCase):
     """Reports and exports of a stored job, from its stored article lines."""
 

@@ -301,6 +301,7 @@ TEST_F(UpdateDialogTest, AnArchiveIsInstalledOnlyWhenItIsWhole)
         EXPECT_EQ(app.messages.Transcript(), c.transcript);
         EXPECT_TRUE(program.m_db.IsOpen());
         EXPECT_EQ(program.m_archiveVersion, c.installed ? demoDate : wxString("20120117"));
+        EXPECT_EQ(dialog.m_archiviAggiornati, c.installed) << "the frame offers to recompute the job after this";
         EXPECT_TRUE(ReadFileBytes(app.dir.File("Zorvath.zvtdata")) == demo);
         EXPECT_FALSE(wxFileExists(app.dir.File("Zorvath.zvtdata.bak")));
         EXPECT_FALSE(wxDir(app.dir.File("tmp")).HasFiles());
@@ -359,7 +360,7 @@ TEST_F(UpdateDialogTest, TheProgramDownloadOpensTheBrowserAndTellsTheFrame)
             }
         });
         timer.Start(20);
-        const bool browserStarted = RunUpdateCheck(nullptr);
+        const bool browserStarted = RunUpdateCheck(nullptr).programDownloadOpened;
         timer.Stop();
         SetBrowserLauncher(previous);
         EXPECT_EQ(browserStarted, browserStarts);

@@ -83,7 +83,7 @@ void CMainFrame::UpdateEditMenu()
     const struct {
         int id;
         wxString text;
-    } items[] = {{wxID_UNDO, StepLabel(_("Annulla"), m_history.UndoLabel(), "Ctrl-Z")},
+    } items[] = {{wxID_UNDO, StepLabel(wxGETTEXT_IN_CONTEXT("undo", "Annulla"), m_history.UndoLabel(), "Ctrl-Z")},
         {wxID_REDO, StepLabel(_("Ripeti"), m_history.RedoLabel(), "Ctrl-Y")}};
     for (const auto& item : items) {
         wxMenuItem* menuItem = bar->FindItem(item.id);
@@ -95,7 +95,7 @@ void CMainFrame::UpdateEditMenu()
 void CMainFrame::ShowWindowListMenu()
 {
     wxMenu menu;
-    menu.Append(wxID_UNDO, _("Annulla"));
+    menu.Append(wxID_UNDO, wxGETTEXT_IN_CONTEXT("undo", "Annulla"));
     menu.Append(wxID_REDO, _("Ripeti"));
     menu.AppendSeparator();
     menu.Append(ID_MODIFICA, _("Modifica"));

@@ -417,10 +417,15 @@ void CMainFrame::About()
 void CMainFrame::CheckUpdates()
 {
     // After opening the download of a new program the user installs it: close.
-    if (RunUpdateCheck(this))
+    const UpdateCheckOutcome outcome = RunUpdateCheck(this);
+    if (outcome.programDownloadOpened) {
         Close();
-    else
-        RefreshWindowList(); // a new catalogue may judge the windows differently
+        return;
+    }
+    RefreshWindowList(); // a new catalogue may judge the windows differently
+    if (outcome.catalogueUpdated && wxGetApp().m_commessa && !Job().Serramenti.empty()
+        && AskYesNoDefaultYesBox(_("Gli archivi sono stati aggiornati. Vuoi vedere cosa cambia nei serramenti di questa commessa?")))
+        RecomputeAllWindows();
 }
 
 void CMainFrame::Print()

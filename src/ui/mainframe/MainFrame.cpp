@@ -63,7 +63,7 @@ void CMainFrame::CreateControls()
     // The mnemonic is each title's first letter, in every language.
     menuBar->Append(m_menuFile, "&" + _("File"));
     auto* menuEdit = new wxMenu;
-    menuEdit->Append(wxID_UNDO, _("Annulla") + "\tCtrl-Z");
+    menuEdit->Append(wxID_UNDO, wxGETTEXT_IN_CONTEXT("undo", "Annulla") + "\tCtrl-Z");
     menuEdit->Append(wxID_REDO, _("Ripeti") + "\tCtrl-Y");
     menuEdit->AppendSeparator();
     menuEdit->Append(ID_DUPLICA, _("Duplica serramento") + "\tCtrl-D");
@@ -72,6 +72,8 @@ void CMainFrame::CreateControls()
     menuEdit->Append(ID_ELIMINA_SERRAMENTO, _("Elimina serramento"));
     menuBar->Append(menuEdit, "&" + _("Modifica"));
     auto* menuTools = new wxMenu;
+    menuTools->Append(ID_RICALCOLA_TUTTI, _("Ricalcola tutti i serramenti"));
+    menuTools->AppendSeparator();
     menuTools->Append(ID_OPZIONI, _("Opzioni"));
     menuBar->Append(menuTools, "&" + _("Strumenti"));
     auto* menuHelp = new wxMenu;
@@ -176,6 +178,14 @@ void CMainFrame::BindEvents()
         wxEVT_MENU, [this](wxCommandEvent&) { Options(); }, ID_OPZIONI);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { CheckUpdates(); }, ID_AGGIORNAMENTI);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { RecomputeAllWindows(); }, ID_RICALCOLA_TUTTI);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [](wxUpdateUIEvent& event) {
+            event.Enable(wxGetApp().m_commessa != nullptr && !wxGetApp().m_commessa->Serramenti.empty());
+        },
+        ID_RICALCOLA_TUTTI);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { About(); }, wxID_ABOUT);
     Bind(

@@ -42,6 +42,7 @@ public:
         ID_SPOSTA_SU = 10102,
         ID_SPOSTA_GIU = 10103,
         ID_ELIMINA_SERRAMENTO = 10104,
+        ID_RICALCOLA_TUTTI = 10105,
     };
 
     CMainFrame(
@@ -91,6 +92,9 @@ public:
     void Options();
     void About();
     void CheckUpdates();
+    // Computes every window again from the catalogue in use, shows what would
+    // change and applies it, as one undoable step, if the user says so.
+    void RecomputeAllWindows();
     void Print();
 
     // The first selected row of the window list, or -1.

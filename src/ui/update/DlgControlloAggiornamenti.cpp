@@ -233,6 +233,7 @@ void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
     if (result == InstallResult::Installed) {
         m_catalogueFiles.path = m_catalogueFiles.updateTarget;
         app.m_catalogueFiles = m_catalogueFiles;
+        m_archiviAggiornati = true;
         ShowInfoBox(_("Aggiornamento archivi terminato"));
         Close();
     }

@@ -62,6 +62,7 @@ public:
     wxString m_nomeFileProgramma;
     bool m_annullato = false;
     bool m_browserAvviato = false;
+    bool m_archiviAggiornati = false; // a new catalogue is in use
 
     // Where things are: the server (read from the settings when the dialog
     // is made), the catalogue in use and the file the update replaces or

@@ -2,9 +2,9 @@
 
 #include "update/DlgControlloAggiornamenti.h"
 
-bool RunUpdateCheck(wxWindow* parent)
+UpdateCheckOutcome RunUpdateCheck(wxWindow* parent)
 {
     CDlgControlloAggiornamenti dialog(parent);
     dialog.ShowModal();
-    return dialog.m_browserAvviato;
+    return {dialog.m_browserAvviato, dialog.m_archiviAggiornati};
 }

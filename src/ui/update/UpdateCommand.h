@@ -2,7 +2,14 @@
 
 class wxWindow;
 
+// What the user did in the update dialog.
+struct UpdateCheckOutcome {
+    // The program download was opened in the browser: the caller should
+    // close itself and let the user install the new program.
+    bool programDownloadOpened = false;
+    // A new catalogue was installed and is in use.
+    bool catalogueUpdated = false;
+};
+
 // "Ricerca aggiornamenti": shows the update dialog modally over parent.
-// True when the program download was opened in the browser, so the caller
-// should close itself and let the user install the new program.
-bool RunUpdateCheck(wxWindow* parent);
+UpdateCheckOutcome RunUpdateCheck(wxWindow* parent);
