@@ -17,6 +17,7 @@
 
 #include "document/Commessa.h"
 #include "document/IntegerText.h"
+#include "document/WindowFields.h"
 #include "document/XmlStreamParser.h"
 
 namespace {
@@ -166,30 +167,13 @@ const FieldTable<CSerramento>& WindowFields()
 {
     static const FieldTable<CSerramento> table = [] {
         FieldTable<CSerramento> t;
-        t.Text("Nome", &CSerramento::Nome);
-        t.Int("Quantita", &CSerramento::Quantita);
-        t.Int("LarghezzaAnta", &CSerramento::LarghezzaAnta);
-        t.Int("AltezzaAnta", &CSerramento::AltezzaAnta);
-        t.Int("SpessoreVetro", &CSerramento::SpessoreVetro);
-        t.Int("Tipologia", &CSerramento::Tipologia);
-        t.Int("LarghezzaAntaAffiancata", &CSerramento::LarghezzaAntaAffiancata);
-        t.Int("Manovra", &CSerramento::Manovra);
-        t.Int("Fulcro", &CSerramento::Fulcro);
-        t.Int("Apertura", &CSerramento::Apertura);
-        t.Int("Confezionamento", &CSerramento::Confezionamento);
-        t.Int("TipoCerniera", &CSerramento::TipoCerniera);
-        t.Int("FinituraCernieraID", &CSerramento::FinituraCernieraID);
-        t.Int("TipoComando", &CSerramento::TipoComando);
-        t.Int("CodiceComandoID", &CSerramento::CodiceComandoID);
-        t.Int("FinituraComandoID", &CSerramento::FinituraComandoID);
-        t.Bool("Kit6PuntiChiusura", &CSerramento::Kit6PuntiChiusura);
-        t.Bool("Kit8PuntiChiusura", &CSerramento::Kit8PuntiChiusura);
-        t.Bool("AltCremMartInf350", &CSerramento::AltCremMartInf350);
-        t.Bool("AltCremonese300", &CSerramento::AltCremonese300);
-        t.Int("NRostriAntiEffrazione", &CSerramento::NRostriAntiEffrazione);
-        t.Int("ChiusuraAntaAffiancata", &CSerramento::ChiusuraAntaAffiancata);
-        t.Int("FerrogliereID", &CSerramento::FerrogliereID);
-        t.Int("PalettoID", &CSerramento::PalettoID);
+        for (const WindowField& field : WindowFieldList()) {
+            switch (field.kind) {
+            case WindowField::Kind::Text: t.Text(field.name, field.text); break;
+            case WindowField::Kind::Int: t.Int(field.name, field.number); break;
+            case WindowField::Kind::Bool: t.Bool(field.name, field.flag); break;
+            }
+        }
         return t;
     }();
     return table;

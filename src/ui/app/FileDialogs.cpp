@@ -34,6 +34,13 @@ protected:
         wxFileDialog dialog(parent, message, folder, wxEmptyString, wildcard, wxFD_SAVE);
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
+
+    wxString ShowOpenFileDialog(
+        wxWindow* parent, const wxString& folder, const wxString& message, const wxString& wildcard) override
+    {
+        wxFileDialog dialog(parent, message, folder, wxEmptyString, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    }
 };
 
 ToolkitFileDialogs g_toolkitDialogs;
@@ -72,6 +79,17 @@ wxString FileDialogs::AskSavePath(wxWindow* parent)
 wxString FileDialogs::AskCreatePath(wxWindow* parent, const wxString& message, const wxString& wildcard)
 {
     return Chosen(ShowCreateDialog(parent, FileDialogFolder(Settings()), message, wildcard));
+}
+
+wxString FileDialogs::AskImportPath(wxWindow* parent)
+{
+    return Chosen(ShowOpenFileDialog(parent, FileDialogFolder(Settings()), _("Importa serramenti"),
+        _("Elenchi CSV (*.csv)|*.csv;*.CSV|Tutti i file (*.*)|*.*")));
+}
+
+wxString FileDialogs::ShowOpenFileDialog(wxWindow* parent, const wxString& folder, const wxString&, const wxString&)
+{
+    return ShowOpenDialog(parent, folder);
 }
 
 FileDialogs* SetFileDialogs(FileDialogs* dialogs)

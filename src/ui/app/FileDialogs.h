@@ -20,6 +20,8 @@ public:
     // Where to create an export file, or empty when the user cancelled. The
     // caller asks before replacing an existing file.
     wxString AskCreatePath(wxWindow* parent, const wxString& message, const wxString& wildcard);
+    // An existing CSV window list to import, or empty when the user cancelled.
+    wxString AskImportPath(wxWindow* parent);
 
 protected:
     // The dialogs themselves, opened in folder; empty when cancelled.
@@ -28,6 +30,10 @@ protected:
     virtual wxString ShowCreateDialog(
         wxWindow* parent, const wxString& folder, const wxString& message, const wxString& wildcard)
         = 0;
+    // An existing file of another kind than a job; dialogs that script only
+    // the job's open dialog answer this one the same way.
+    virtual wxString ShowOpenFileDialog(
+        wxWindow* parent, const wxString& folder, const wxString& message, const wxString& wildcard);
 };
 
 // Installs the dialogs (nullptr restores the toolkit's) and returns the previous ones.

@@ -57,6 +57,8 @@ void CMainFrame::CreateControls()
     m_menuFile->Append(wxID_SAVE, _("Salva commessa\tCtrl-S"));
     m_menuFile->Append(ID_SALVA_CON_NOME, _("Salva commessa con nome...\tCtrl-Shift-S"));
     m_menuFile->AppendSeparator();
+    m_menuFile->Append(ID_IMPORTA_SERRAMENTI, _("Importa serramenti..."));
+    m_menuFile->AppendSeparator();
     m_menuFile->Append(wxID_PRINT, _("Stampa\tCtrl-P"));
     m_menuFile->AppendSeparator();
     m_menuFile->Append(wxID_EXIT, _("Esci"));
@@ -163,6 +165,11 @@ void CMainFrame::BindEvents()
         wxEVT_MENU, [this](wxCommandEvent&) { SaveJob(); }, wxID_SAVE);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { SaveJobAs(); }, ID_SALVA_CON_NOME);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ImportWindows(); }, ID_IMPORTA_SERRAMENTI);
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr); },
+        ID_IMPORTA_SERRAMENTI);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Print(); }, wxID_PRINT);
     Bind(

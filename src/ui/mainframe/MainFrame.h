@@ -43,6 +43,7 @@ public:
         ID_SPOSTA_GIU = 10103,
         ID_ELIMINA_SERRAMENTO = 10104,
         ID_RICALCOLA_TUTTI = 10105,
+        ID_IMPORTA_SERRAMENTI = 10106,
     };
 
     CMainFrame(
@@ -63,6 +64,8 @@ public:
     void ModifySelectedWindow();
     void ModifyWindow(int index);
     void DeleteSelectedWindow();
+    // Appends the windows of a CSV list the user chooses, computed, as one undoable step.
+    void ImportWindows();
 
     // Edit commands: every change to the job is a step of m_history.
     void Undo();

@@ -1,0 +1,91 @@
+// "Importa serramenti...": a CSV window list appended to the job as one undoable step.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppFixture.h"
+#include "MainFrameFixture.h"
+#include "app/KalvexApp.h"
+#include "mainframe/MainFrame.h"
+#include "mainframe/WindowListCtrl.h"
+#include "mainframe/WindowSummary.h"
+
+namespace {
+
+const char* const LIST = "\xEF\xBB\xBFNome;Quantita;LarghezzaAnta;AltezzaAnta;SpessoreVetro;TipoCerniera;"
+                         "FinituraCernieraID;CodiceComandoID;FinituraComandoID\r\n"
+                         "Sala;2;800;1200;24;1;1;1117;1\r\n"
+                         "Bagno;1;700;1000;24;1;;;\r\n";
+
+class ImportWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = NewMainFrame();
+        frame->Show();
+        job = app.dir.File("villa.zvt");
+        WriteFileBytes(job, OneWindowJobFile("Rossi"));
+        ASSERT_TRUE(frame->OpenJobFile(job));
+    }
+    void TearDown() override { CloseMainFrame(frame); }
+
+    wxString Names() const
+    {
+        wxString names;
+        for (const CSerramento& window : Job().Serramenti)
+            names += window.Nome + ";";
+        return names;
+    }
+
+    AppFixture app;
+    CMainFrame* frame = nullptr;
+    wxString job;
+};
+
+} // namespace
+
+TEST_F(ImportWindowsTest, AppendsTheComputedWindowsAsOneUndoableStep)
+{
+    const wxString list = app.dir.File("lista.csv");
+    WriteFileBytes(list, LIST);
+    app.openPaths = {list};
+    frame->ImportWindows();
+    EXPECT_EQ(app.messages.Transcript(), "");
+    ASSERT_EQ(Names(), "Cucina;Sala;Bagno;");
+    EXPECT_TRUE(Job().Serramenti[0].Articoli.empty()) << "the job's own windows are not computed";
+    EXPECT_FALSE(Job().Serramenti[1].Articoli.empty()) << "the imported ones are";
+    EXPECT_EQ(frame->GetTitle(), "*" + job + " - CORVANE");
+    EXPECT_EQ(frame->SelectedWindow(), 1);
+
+    // The list shows whether each window is complete.
+    Pump();
+    WindowListCtrl* rows = frame->m_lstSerramenti;
+    ASSERT_EQ(rows->GetItemCount(), 3);
+    EXPECT_EQ(rows->GetItemText(1, WindowSummary::STATUS), "");
+    EXPECT_EQ(rows->GetItemText(2, WindowSummary::STATUS), "Non e' stata selezionata nessuna finitura per la cerniera");
+
+    EXPECT_EQ(frame->m_history.UndoLabel(), "importazione di 2 serramenti");
+    frame->Undo();
+    EXPECT_EQ(Names(), "Cucina;");
+    EXPECT_EQ(frame->GetTitle(), job + " - CORVANE");
+    frame->Redo();
+    EXPECT_EQ(Names(), "Cucina;Sala;Bagno;");
+}
+
+TEST_F(ImportWindowsTest, ABadListOrACancelChangesNothing)
+{
+    const wxString list = app.dir.File("lista.csv");
+    WriteFileBytes(list, "Nome;Larghezza\nSala;80O\n");
+    app.openPaths = {list, ""};
+    frame->ImportWindows();
+    EXPECT_EQ(app.messages.Transcript(),
+        "error: Nessun serramento importato da " + std::string(list.utf8_str())
+            + ":\nriga 1, colonna 2 (Larghezza): colonna sconosciuta\n");
+    app.messages.Clear();
+    frame->ImportWindows(); // cancelled
+    EXPECT_EQ(app.messages.Transcript(), "");
+    EXPECT_EQ(Names(), "Cucina;");
+    EXPECT_FALSE(frame->m_history.CanUndo());
+    EXPECT_EQ(frame->GetTitle(), job + " - CORVANE");
+}
