@@ -157,8 +157,8 @@ class Import(unittest.TestCase):
                 self.assertEqual(run.stderr,
                                  "CORVANE error: Nessun serramento importato da %s:\n"
                                  "riga 1, colonna 2 (Larghezza): colonna sconosciuta\n"
-                                 "riga 3, colonna 3 (AltezzaAnta): \"12OO\" non e' un numero intero\n"
-                                 "riga 3, colonna 4 (Kit8PuntiChiusura): \"2\" non e' 0 o 1\n"
+                                 "riga 3, colonna 3 (AltezzaAnta): \"12OO\" non è un numero intero\n"
+                                 "riga 3, colonna 4 (Kit8PuntiChiusura): \"2\" non è 0 o 1\n"
                                  "riga 4: 2 campi invece di 4\n" % bad)
                 if existing is None:
                     self.assertFalse(os.path.exists(self.out))

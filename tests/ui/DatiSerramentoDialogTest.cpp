@@ -15,6 +15,7 @@
 
 #include "AppFixture.h"
 #include "PictureChecks.h"
+#include "UiHelpers.h"
 #include "app/Constants.h"
 #include "app/KalvexApp.h"
 #include "window/DatiSerramentoDialog.h"
@@ -77,20 +78,6 @@ void EnterCompleteWindow(wxWindow* dialog, const wxString& quantity)
     Choose(dialog, ID_CODICE_COMANDO, 0);
     Choose(dialog, ID_FINITURA_COMANDO, 0);
 }
-
-// The interface in one of the program's catalogues until the object goes.
-class Translated {
-public:
-    explicit Translated(const wxString& language)
-    {
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(CORVANE_OUTPUT_DIR "/languages");
-        auto* translations = new wxTranslations;
-        wxTranslations::Set(translations);
-        translations->SetLanguage(language);
-        EXPECT_TRUE(translations->AddCatalog("Corvane")) << language;
-    }
-    ~Translated() { wxTranslations::Set(nullptr); }
-};
 
 wxString ColumnHeader(wxListCtrl* list, int column)
 {

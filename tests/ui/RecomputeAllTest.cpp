@@ -12,6 +12,7 @@
 #include "AppFixture.h"
 #include "MainFrameFixture.h"
 #include "ModalAnswer.h"
+#include "UiHelpers.h"
 #include "app/KalvexApp.h"
 #include "dialogs/RecomputeChangesDialog.h"
 #include "mainframe/MainFrame.h"
@@ -144,4 +145,25 @@ TEST_F(RecomputeAllTest, TheMenuItemWantsAJobWithWindows)
     frame->NewJob();
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_FALSE(bar->IsEnabled(CMainFrame::ID_RICALCOLA_TUTTI));
+}
+
+// The Cancel buttons and the Undo command share their Italian word; each
+// must keep its own meaning in the other languages.
+TEST_F(RecomputeAllTest, UndoAndCancelAreTranslatedApart)
+{
+    const Translated english("en");
+    wxString cancel;
+    ModalAnswer modal([&](wxDialog* dialog) {
+        if (wxWindow* button = dialog->FindWindow(wxID_CANCEL))
+            cancel = button->GetLabel();
+        return wxID_CANCEL;
+    });
+    frame->RecomputeAllWindows();
+    EXPECT_EQ(cancel, "Cancel");
+
+    CMainFrame* english_frame = NewMainFrame();
+    wxMenuItem* undo = english_frame->GetMenuBar()->FindItem(wxID_UNDO);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->GetItemLabel(), "Undo\tCtrl-Z");
+    CloseMainFrame(english_frame);
 }

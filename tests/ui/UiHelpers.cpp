@@ -1,8 +1,10 @@
 #include "UiHelpers.h"
 
+#include <gtest/gtest.h>
 #include <wx/choicdlg.h>
 #include <wx/fileconf.h>
 #include <wx/listbox.h>
+#include <wx/translation.h>
 
 ScopedStore::ScopedStore()
 {
@@ -34,3 +36,14 @@ int AnswerLanguageDialog::Enter(wxDialog* dialog)
     choose->SetSelection(m_choice);
     return wxID_OK;
 }
+
+Translated::Translated(const wxString& language)
+{
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(CORVANE_OUTPUT_DIR "/languages");
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    translations->SetLanguage(language);
+    EXPECT_TRUE(translations->AddCatalog("Corvane")) << language;
+}
+
+Translated::~Translated() { wxTranslations::Set(nullptr); }

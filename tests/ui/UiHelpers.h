@@ -20,6 +20,15 @@ private:
     TempDir m_dir;
 };
 
+// The interface in one of the program's catalogues until the object goes.
+class Translated {
+public:
+    explicit Translated(const wxString& language);
+    ~Translated();
+    Translated(const Translated&) = delete;
+    Translated& operator=(const Translated&) = delete;
+};
+
 // Answers the language dialog without showing it: picks an entry (or
 // cancels for a negative choice) and remembers what the dialog offered.
 class AnswerLanguageDialog : public wxModalDialogHook {
