@@ -35,6 +35,13 @@ class CliCase(unittest.TestCase):
         return subprocess.run([os.path.join(BIN, "corvane-cli"), *args], capture_output=True, text=True,
                               env=self.env, cwd=self.tmp, timeout=60)
 
+    def small_catalogue(self):
+        """The recompute tests' catalogue, built from its SQL in the private folder."""
+        path = os.path.join(self.tmp, "small.zvtdata")
+        with open(fixture("recompute_catalogue.sql"), encoding="utf-8") as f, sqlite3.connect(path) as db:
+            db.executescript(f.read())
+        return path
+
 
 class Cli(CliCase):
     def test_help_and_version(self):
@@ -89,10 +96,7 @@ class Cli(CliCase):
 class Recompute(CliCase):
     def setUp(self):
         super().setUp()
-        self.catalogue = os.path.join(self.tmp, "small.zvtdata")
-        with open(fixture("recompute_catalogue.sql"), encoding="utf-8") as f, \
-                sqlite3.connect(self.catalogue) as db:
-            db.executescript(f.read())
+        self.catalogue = self.small_catalogue()
 
     def test_recomputes_every_window_as_the_dialog_would(self):
         out = os.path.join(self.tmp, "out.zvt")
@@ -155,10 +159,7 @@ class RecomputeChanges(CliCase):
 
     def setUp(self):
         super().setUp()
-        self.catalogue = os.path.join(self.tmp, "small.zvtdata")
-        with open(fixture("recompute_catalogue.sql"), encoding="utf-8") as f, \
-                sqlite3.connect(self.catalogue) as db:
-            db.executescript(f.read())
+        self.catalogue = self.small_catalogue()
         # The job as the older catalogue computed it.
         self.job = fixture("recompute_expected.zvt")
         # The update: the left arm leaves the kit and one more anti-burglary

@@ -5,14 +5,12 @@ Run with the build's bin folder as the first argument.
 """
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
-BIN = None
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_cli  # noqa: E402  runs corvane-cli with a private home and no display
 
 BASE = ('<?xml version="1.0" encoding="UTF-8"?>\n<kvx_root><Cliente>Rossi &amp; figli</Cliente>'
         "<Descrizione>Villa</Descrizione><Estrusore>2</Estrusore><Profilo>201</Profilo>"
@@ -66,14 +64,9 @@ def window_lines(stdout):
     return re.split(r"(?<=\n)(?=\d+\t)", stdout)
 
 
-class Import(unittest.TestCase):
+class Import(test_cli.CliCase):
     def setUp(self):
-        self.tmp = tempfile.mkdtemp(prefix="corvane-import-")
-        self.addCleanup(shutil.rmtree, self.tmp, True)
-        self.env = dict(os.environ, HOME=self.tmp, XDG_CONFIG_HOME=os.path.join(self.tmp, "config"),
-                        XDG_DATA_HOME=os.path.join(self.tmp, "data"), LANG="C.UTF-8")
-        self.env.pop("LC_ALL", None)
-        self.env.pop("DISPLAY", None)
+        super().setUp()
         self.base = self.write("base.zvt", BASE)
         self.out = os.path.join(self.tmp, "out.zvt")
 
@@ -84,8 +77,7 @@ class Import(unittest.TestCase):
         return path
 
     def cli(self, *args):
-        return subprocess.run([os.path.join(BIN, "corvane-cli"), *args, "--lang", "it_IT"], capture_output=True,
-                              text=True, env=self.env, cwd=self.tmp, timeout=60)
+        return super().cli(*args, "--lang", "it_IT")
 
     def recomputed(self):
         """What recompute prints and writes for the base job with the list's windows appended."""
@@ -186,5 +178,5 @@ class Import(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BIN = os.path.abspath(sys.argv.pop(1))
+    test_cli.BIN = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
