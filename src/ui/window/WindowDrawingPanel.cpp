@@ -1,0 +1,66 @@
+#include "window/WindowDrawingPanel.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+
+#include "document/Serramento.h"
+#include "drawing/DrawingScene.h"
+#include "window/WxDrawingRenderer.h"
+
+WindowDrawingPanel::WindowDrawingPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : m_drawing(std::make_unique<WindowDrawing>(CSerramento()))
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT); // the paint handler covers every pixel
+    Create(parent, id, pos, size, wxFULL_REPAINT_ON_RESIZE);
+    SetMinSize(FromDIP(wxSize(160, 150)));
+    Bind(wxEVT_PAINT, &WindowDrawingPanel::OnPaint, this);
+    Bind(wxEVT_SIZE, &WindowDrawingPanel::OnSize, this);
+}
+
+void WindowDrawingPanel::SetWindow(const CSerramento& window)
+{
+    m_drawing = std::make_unique<WindowDrawing>(window);
+    Refresh();
+}
+
+void WindowDrawingPanel::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    Paint(dc, GetClientSize());
+}
+
+void WindowDrawingPanel::OnSize(wxSizeEvent& event)
+{
+    Refresh();
+    event.Skip();
+}
+
+void WindowDrawingPanel::Paint(wxDC& dc, const wxSize& size) const
+{
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (!gc)
+        return;
+    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    // Figures readable on small panels, not shouting on big ones.
+    const double font = std::clamp(std::min(size.x, size.y) / 28.0, 8.0, 14.0);
+    const DrawingScene scene(*m_drawing, {0, 0, double(size.x), double(size.y)}, font);
+    WxDrawingRenderer::Draw(*gc, scene);
+}
+
+wxBitmap WindowDrawingPanel::Snapshot() const
+{
+    const wxSize size = GetClientSize();
+    wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        Paint(dc, size);
+    }
+    return bitmap;
+}
