@@ -32,6 +32,6 @@ const std::vector<std::string>& KnownOptions()
 
 const std::vector<std::string>& KnownFlags()
 {
-    static const std::vector<std::string> flags = {"packs", "changes"};
+    static const std::vector<std::string> flags = {"packs", "changes", "drawings"};
     return flags;
 }

@@ -58,15 +58,15 @@ int RunDrawing(CliSession&, const Arguments& args)
         return EXIT_ERROR;
     const std::string& windowText = args.options.at("window");
     const long long window = Number(windowText);
-    if (window < 1 || window > static_cast<long long>(job.Serramenti.size())) {
-        std::fprintf(stderr, "corvane-cli: no window %s in %s: the job has %zu windows, numbered from 1\n",
+    if (window < 0 || window >= static_cast<long long>(job.Serramenti.size())) {
+        std::fprintf(stderr, "corvane-cli: no window %s in %s: the job has %zu windows, numbered from 0\n",
             windowText.c_str(), args.positional[1].c_str(), job.Serramenti.size());
         return EXIT_ERROR;
     }
 
     std::string bytes;
     wxString reason;
-    if (!RenderDrawing(WindowDrawing(job.Serramenti[window - 1]), format, width, bytes, reason)
+    if (!RenderDrawing(WindowDrawing(job.Serramenti[window]), format, width, bytes, reason)
         || !WriteFileAtomically(output, bytes.data(), bytes.size(), reason)) {
         ShowErrorBox(_("Impossibile creare il file") + "\n" + output + "\n" + reason);
         return EXIT_ERROR;
@@ -76,8 +76,9 @@ int RunDrawing(CliSession&, const Arguments& args)
 
 const CommandRegistration registration({"drawing", 1, {"window", "output"},
     "  drawing JOB --window N --output OUT [--width PX]\n"
-    "                        draw window N of JOB (from 1, in the order of the job's list) to\n"
-    "                        scale with its sizes, as SVG, PNG or PDF by the extension of OUT;\n"
+    "                        draw window N of JOB (from 0, in the order of the job's list, as\n"
+    "                        recompute and import number them) to scale with its sizes, as\n"
+    "                        SVG, PNG or PDF by the extension of OUT;\n"
     "                        --width: PNG width in pixels (default 800). OUT is replaced\n",
     RunDrawing, false});
 

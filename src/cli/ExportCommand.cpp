@@ -62,6 +62,8 @@ int RunExport(CliSession& session, const Arguments& args)
 
     // A flag: present or not, its value is not looked at.
     const bool packs = args.options.count("packs") != 0;
+    // Off unless asked, so the outputs stay as they always were.
+    const bool drawings = args.options.count("drawings") != 0;
 
     OrderTotals totals;
     BuildOrderTotals(job, totals);
@@ -69,13 +71,13 @@ int RunExport(CliSession& session, const Arguments& args)
     if (format == "txt") {
         written = WriteOrderText(totals, output, packs);
     } else if (format == "workshop-html") {
-        written = WriteHtml(BuildWorkshopReport(job, ReportHeaderFor(job, company)), output);
+        written = WriteHtml(BuildWorkshopReport(job, ReportHeaderFor(job, company), drawings), output);
     } else if (format == "order-html") {
         written = WriteHtml(BuildOrderReport(job, totals, ReportHeaderFor(job, company), packs), output);
     } else if (format == "pdf") {
         const wxString logo = ReportImagesDir() + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
         wxString reason;
-        written = WriteOrderPdf(job, totals, company, logo, output, reason, packs);
+        written = WriteOrderPdf(job, totals, company, logo, output, reason, packs, drawings);
         if (!written)
             ShowErrorBox(_("Impossibile creare il file") + "\n" + output + "\n" + reason);
     }
@@ -83,13 +85,15 @@ int RunExport(CliSession& session, const Arguments& args)
 }
 
 const CommandRegistration registration({"export", 1, {"format", "output"},
-    "  export JOB --format FMT --output OUT [--company TEXT] [--packs]\n"
+    "  export JOB --format FMT --output OUT [--company TEXT] [--packs] [--drawings]\n"
     "                        write the order totals (txt), the order print (order-html), the\n"
     "                        workshop print (workshop-html) or the order PDF (pdf) of JOB to OUT,\n"
     "                        from the article lines stored in the job; OUT is replaced.\n"
     "                        Company name: --company, else the one of the settings.\n"
     "                        --packs adds the whole packs to order as a last column\n"
-    "                        (txt, order-html, pdf)\n",
+    "                        (txt, order-html, pdf); --drawings puts each window's drawing\n"
+    "                        with its sizes in place of its fixed picture (workshop-html) and\n"
+    "                        in a last section (pdf)\n",
     RunExport, false});
 
 } // namespace

@@ -24,6 +24,7 @@ TEST(AppSettings, DefaultsOnAnEmptyStore)
     s.x = s.y = s.w = s.h = 1;
     s.Maximized = true;
     s.OrderInPacks = true;
+    s.PrintDrawings = false;
     s.LoadSettings(*config);
     EXPECT_EQ(s.x, 50);
     EXPECT_EQ(s.y, 50);
@@ -32,6 +33,7 @@ TEST(AppSettings, DefaultsOnAnEmptyStore)
     EXPECT_FALSE(s.Maximized);
     EXPECT_EQ(s.RagioneSociale, "");
     EXPECT_FALSE(s.OrderInPacks);
+    EXPECT_TRUE(s.PrintDrawings);
     EXPECT_EQ(s.m_fileHistory.GetCount(), 0u);
     EXPECT_EQ(s.Manovra + s.Fulcro + s.Apertura + s.Confezionamento + s.TipoCerniera + s.TipoComando, 0);
     EXPECT_EQ(s.FinituraCernieraID, -1);
@@ -66,13 +68,14 @@ TEST(AppSettings, SaveWritesTheStoreLayoutAndLoadReadsItBack)
     s.EstrusoreID = -1000;
     s.ProfiloID = 42;
     s.OrderInPacks = true;
+    s.PrintDrawings = false;
     {
         auto config = ConfigAt(file);
         s.SaveSettings(*config);
     }
     const std::string text = ReadFileBytes(file);
     for (const char* expected : {"[Mainframe/Layout]\nx=10\ny=60\nw=800\nh=500\nMaximized=0\n",
-             "[Settings]\nRagioneSociale=", "\nOrderInPacks=1\n",
+             "[Settings]\nRagioneSociale=", "\nOrderInPacks=1\nPrintDrawings=0\n",
              "[Settings/MRU]\nfile1=/jobs/b.zvt\nfile2=/jobs/a.zvt\nfile3=\n", "file9=\n",
              "[Settings/DefaultSerramenti]\nManovra=1\nFulcro=1\nApertura=1\nConfezionamento=1\nTipoCerniera=5\n"
              "FinituraCernieraID=3\nTipoComando=1\nCodiceComandoID=-100\nFinituraComandoID=9\nEstrusoreID=-1000\n"
@@ -93,6 +96,7 @@ TEST(AppSettings, SaveWritesTheStoreLayoutAndLoadReadsItBack)
     EXPECT_EQ(back.EstrusoreID, -1000);
     EXPECT_EQ(back.ProfiloID, 42);
     EXPECT_TRUE(back.OrderInPacks);
+    EXPECT_FALSE(back.PrintDrawings);
 }
 
 TEST(AppSettings, AMaximisedFrameKeepsTheEarlierGeometry)

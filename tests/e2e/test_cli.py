@@ -3,10 +3,13 @@
 
 Run with the build's bin folder as the first argument.
 """
+import base64
 import csv
 import os
+import re
 import shutil
 import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
@@ -330,6 +333,65 @@ class Export(CliCase):
             outputs.append(os.path.join(self.tmp, "workshop%d.html" % len(outputs)))
             self.assertEqual(self.export("workshop-html", outputs[-1], *extra).returncode, 0)
         self.assertEqual(self.read(outputs[0]), self.read(outputs[1]))
+
+    def test_drawings(self):
+        plain = os.path.join(self.tmp, "plain.html")
+        drawn = os.path.join(self.tmp, "drawn.html")
+        self.assertEqual(self.export("workshop-html", plain).returncode, 0)
+        run = self.export("workshop-html", drawn, "--drawings")
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        plain_html, drawn_html = self.read(plain), self.read(drawn)
+        pictures = re.findall(r"src='(\w+Grande\.gif)'", plain_html)
+        self.assertEqual(len(pictures), 3)
+        self.assertNotIn("Grande.gif", drawn_html)
+        # Each window's picture is its own PNG of 600 x 564 pixels shown in the 200 x 188 place;
+        # with the fixed pictures put back the document is the one without drawings.
+        found = re.findall(r"src='data:image/png;base64,([A-Za-z0-9+/=]+)' width='200' height='188'>", drawn_html)
+        self.assertEqual(len(found), 3)
+        self.assertEqual(len(set(found)), 3)
+        for data in found:
+            png = base64.b64decode(data)
+            self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">II", png[16:24]), (600, 564))
+        restored = drawn_html
+        for data, picture in zip(found, pictures):
+            restored = restored.replace("data:image/png;base64," + data, picture, 1)
+        self.assertEqual(restored, plain_html)
+
+        # The PDF: the pages of today, then the drawings from a new page, two to a page.
+        pdfs = {}
+        for name, extra in (("plain", ()), ("drawn", ("--drawings",))):
+            pdfs[name] = os.path.join(self.tmp, name + ".pdf")
+            run = self.export("pdf", pdfs[name], *extra)
+            self.assertEqual((run.returncode, run.stderr), (0, ""))
+
+        def pdf(tool, path, *options):
+            return subprocess.run([tool, *options, path] + (["-"] if tool == "pdftotext" else []),
+                                  capture_output=True, text=True, check=True).stdout
+        pages = lambda path: int(re.search(r"Pages:\s+(\d+)", pdf("pdfinfo", path)).group(1))
+        self.assertEqual(pages(pdfs["drawn"]), pages(pdfs["plain"]) + 2)
+        last = pages(pdfs["plain"])
+        self.assertEqual(pdf("pdftotext", pdfs["drawn"], "-layout", "-l", str(last)),
+                         pdf("pdftotext", pdfs["plain"], "-layout"))
+        section = pdf("pdftotext", pdfs["drawn"], "-f", str(last + 1))
+        self.assertTrue(section.startswith("Disegni dei serramenti\n"), section[:200])
+        words = section.split()
+        for name in ("Cucina", "<grande>", "Bagno"):
+            self.assertIn(name, words)
+        for figure in ("800", "1200", "700", "650", "1500", "600", "900"):
+            self.assertIn(figure, words)
+        self.assertLess(section.index("Cucina"), section.index("Sala"))
+        self.assertLess(section.index("Sala"), section.index("Bagno"))
+        self.assertEqual(section.count("Vetro 24 mm, quantita'"), 3)
+
+        # The outputs without drawings ignore the flag.
+        for fmt in ("txt", "order-html"):
+            outputs = []
+            for extra in ((), ("--drawings",)):
+                outputs.append(os.path.join(self.tmp, "%s%d" % (fmt, len(outputs))))
+                self.assertEqual(self.export(fmt, outputs[-1], *extra).returncode, 0)
+            with open(outputs[0], "rb") as a, open(outputs[1], "rb") as b:
+                self.assertEqual(a.read(), b.read(), fmt)
 
     def test_failures(self):
         missing_job = os.path.join(self.tmp, "none.zvt")

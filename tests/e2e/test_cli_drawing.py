@@ -26,7 +26,7 @@ class Drawing(unittest.TestCase):
         self.env.pop("LC_ALL", None)
         self.env.pop("DISPLAY", None)
 
-    def draw(self, out, *extra, window="2", job=JOB):
+    def draw(self, out, *extra, window="1", job=JOB):
         return subprocess.run([os.path.join(BIN, "corvane-cli"), "drawing", job, "--window", window, "--output",
                                os.path.join(self.tmp, out), "--lang", "it_IT", *extra],
                               capture_output=True, text=True, env=self.env, cwd=self.tmp, timeout=60)
@@ -40,13 +40,13 @@ class Drawing(unittest.TestCase):
         root = ET.parse(self.path("sala.svg")).getroot()
         self.assertEqual(root.tag, SVG + "svg")
         texts = [t.text for t in root.iter(SVG + "text")]
-        # Window 2 is a double window, main sash 700 on the left beside 650, 1500 high.
+        # Window 1 (counted from 0) is a double window, main sash 700 on the left beside 650, 1500 high.
         self.assertEqual(texts, ["700", "650", "1500", "Vetro 24 mm, quantita' 1"])
 
     def test_png_has_the_asked_width(self):
         for width in ("800", "321"):
             with self.subTest(width=width):
-                run = self.draw("bagno.PNG", "--width", width, window="3")
+                run = self.draw("bagno.PNG", "--width", width, window="2")
                 self.assertEqual(run.returncode, 0, run.stderr)
                 with open(self.path("bagno.PNG"), "rb") as f:
                     head = f.read(24)
@@ -59,7 +59,7 @@ class Drawing(unittest.TestCase):
                 self.assertLessEqual(got_height, 2 * got_width)
 
     def test_pdf_text_can_be_extracted(self):
-        run = self.draw("cucina.pdf", window="1")
+        run = self.draw("cucina.pdf", window="0")
         self.assertEqual(run.returncode, 0, run.stderr)
         text = subprocess.run(["pdftotext", self.path("cucina.pdf"), "-"], capture_output=True, text=True,
                               check=True).stdout
@@ -73,7 +73,7 @@ class Drawing(unittest.TestCase):
     def test_an_existing_output_is_replaced(self):
         with open(self.path("old.svg"), "w") as f:
             f.write("old")
-        run = self.draw("old.svg", window="1")
+        run = self.draw("old.svg", window="0")
         self.assertEqual(run.returncode, 0, run.stderr)
         texts = [t.text for t in ET.parse(self.path("old.svg")).getroot().iter(SVG + "text")]
         self.assertEqual(texts[:2], ["800", "1200"])
@@ -81,26 +81,35 @@ class Drawing(unittest.TestCase):
     def test_errors_write_no_file(self):
         missing_job = self.path("none.zvt")
         for out, extra, window, code, message in [
-                ("d.svg", (), "4", 1, "no window 4"),
-                ("d.svg", (), "0", 1, "no window 0"),
+                ("d.svg", (), "3", 1, "no window 3 in"),
+                ("d.svg", (), "3", 1, "the job has 3 windows, numbered from 0"),
                 ("d.svg", (), "-1", 1, "no window -1"),
                 ("d.svg", (), "due", 1, "no window due"),
                 ("d.svg", (), "99999999999999999999", 1, "no window 9999"),
-                ("d.jpg", (), "1", 2, "must end in .svg, .png or .pdf"),
-                ("d", (), "1", 2, "must end in .svg, .png or .pdf"),
-                ("d.png", ("--width", "0"), "1", 2, "--width takes a number of pixels"),
-                ("d.png", ("--width", "90000"), "1", 2, "--width takes a number of pixels"),
-                ("d.png", ("--width", "12px"), "1", 2, "--width takes a number of pixels"),
-                ("nofolder/d.svg", (), "1", 1, "Impossibile creare il file")]:
+                ("d.jpg", (), "0", 2, "must end in .svg, .png or .pdf"),
+                ("d", (), "0", 2, "must end in .svg, .png or .pdf"),
+                ("d.png", ("--width", "0"), "0", 2, "--width takes a number of pixels"),
+                ("d.png", ("--width", "90000"), "0", 2, "--width takes a number of pixels"),
+                ("d.png", ("--width", "12px"), "0", 2, "--width takes a number of pixels"),
+                ("nofolder/d.svg", (), "0", 1, "Impossibile creare il file")]:
             with self.subTest(out=out, extra=extra, window=window):
                 run = self.draw(out, *extra, window=window)
                 self.assertEqual(run.returncode, code, run.stderr)
                 self.assertIn(message, run.stderr)
                 self.assertEqual(sorted(os.listdir(self.tmp)), [])
-        run = self.draw("d.svg", window="1", job=missing_job)
+        run = self.draw("d.svg", window="0", job=missing_job)
         self.assertEqual(run.returncode, 1)
         self.assertIn("Il file specificato e' inesistente", run.stderr)
         self.assertEqual(os.listdir(self.tmp), [])
+
+    def test_windows_are_counted_from_0_as_recompute_prints_them(self):
+        # The first and the last window: the first has the 800 x 1200 sash, the last the 600 x 900.
+        for window, figures in (("0", ["800", "1200"]), ("2", ["600", "900"])):
+            with self.subTest(window=window):
+                run = self.draw("w.svg", window=window)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                texts = [t.text for t in ET.parse(self.path("w.svg")).getroot().iter(SVG + "text")]
+                self.assertEqual(texts[:2], figures)
 
     def test_window_and_output_are_required(self):
         run = subprocess.run([os.path.join(BIN, "corvane-cli"), "drawing", JOB, "--output", self.path("d.svg")],

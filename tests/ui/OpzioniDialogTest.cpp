@@ -74,6 +74,7 @@ TEST(OpzioniDialog, BuildsItsControlsInOrder)
         {wxCLASSINFO(wxStaticText), wxID_STATIC, "Ragione sociale"},
         {wxCLASSINFO(wxTextCtrl), 10036, ""},
         {wxCLASSINFO(wxCheckBox), 10300, "Ordina a confezioni intere"},
+        {wxCLASSINFO(wxCheckBox), 10301, "Disegni quotati nelle stampe"},
         {wxCLASSINFO(wxButton), 10037, "Cambia lingua"},
         {wxCLASSINFO(wxButton), wxID_OK, "OK"},
         {wxCLASSINFO(wxButton), wxID_CANCEL, "Annulla"},
@@ -99,9 +100,10 @@ TEST(OpzioniDialog, BuildsItsControlsInOrder)
             {"wxStaticText", wxID_STATIC, 0, wxALL, 5},
             {"wxTextCtrl", 10036, 0, wxEXPAND | wxALL, 5},
             {"wxCheckBox", 10300, 0, wxALL, 5},
+            {"wxCheckBox", 10301, 0, wxALL, 5},
             {"wxBoxSizer", 0, 0, wxEXPAND | wxTOP | wxBOTTOM, 5},
         });
-    wxSizer* row = dialog.GetSizer()->GetItem(3)->GetSizer();
+    wxSizer* row = dialog.GetSizer()->GetItem(4)->GetSizer();
     EXPECT_EQ(static_cast<wxBoxSizer*>(row)->GetOrientation(), wxHORIZONTAL);
     ExpectSizerHolds(row,
         {
@@ -236,5 +238,62 @@ TEST(OpzioniDialog, OrdinaAConfezioniIntereIsStoredByOk)
     CAppSettings back;
     back.LoadSettings(store.Store());
     EXPECT_TRUE(back.OrderInPacks);
+    settings = saved;
+}
+
+// The drawings option works as the packs option, each box for its own
+// setting; the settings file keeps it, and a fresh store has it on.
+TEST(OpzioniDialog, DisegniQuotatiNelleStampeIsStoredByOk)
+{
+    ScopedStore store;
+    CAppSettings& settings = wxGetApp().m_settings;
+    const CAppSettings saved = settings;
+    const auto answer = [](COpzioniDialog& dialog, bool check, int button) {
+        wxTheApp->CallAfter([&dialog, check, button] {
+            dialog.m_chkDisegniStampe->SetValue(check);
+            wxCommandEvent click(wxEVT_BUTTON, button);
+            click.SetEventObject(dialog.FindWindow(button));
+            dialog.FindWindow(button)->GetEventHandler()->ProcessEvent(click);
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_NONE);
+        });
+        return dialog.ShowModal();
+    };
+    const struct {
+        bool before;
+        bool check;
+        int button;
+        bool after;
+    } cases[] = {
+        {false, true, wxID_OK, true},
+        {true, false, wxID_OK, false},
+        {false, true, wxID_CANCEL, false},
+        {true, false, wxID_CANCEL, true},
+    };
+    for (const auto& c : cases) {
+        settings.PrintDrawings = c.before;
+        settings.OrderInPacks = !c.before;
+        COpzioniDialog dialog(nullptr);
+        ASSERT_EQ(dialog.m_chkDisegniStampe, dialog.FindWindow(10301));
+        EXPECT_EQ(dialog.m_chkDisegniStampe->GetValue(), c.before);
+        EXPECT_EQ(dialog.m_chkOrdinaConfezioni->GetValue(), !c.before);
+        EXPECT_EQ(answer(dialog, c.check, c.button), c.button);
+        EXPECT_EQ(settings.PrintDrawings, c.after) << c.before << " " << c.check << " " << c.button;
+        EXPECT_EQ(settings.OrderInPacks, !c.before) << "the packs option is left as it was";
+    }
+
+    CAppSettings fresh;
+    fresh.LoadSettings(store.Store());
+    EXPECT_TRUE(fresh.PrintDrawings);
+    settings.PrintDrawings = true;
+    {
+        COpzioniDialog dialog(nullptr);
+        answer(dialog, false, wxID_OK);
+    }
+    settings.SaveSettings(store.Store());
+    EXPECT_FALSE(store.Store().ReadBool("/Settings/PrintDrawings", true));
+    CAppSettings back;
+    back.LoadSettings(store.Store());
+    EXPECT_FALSE(back.PrintDrawings);
     settings = saved;
 }

@@ -3,6 +3,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/gtk/print.h>
+#include <wx/html/htmprint.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
@@ -15,6 +16,7 @@
 #include "MainFrameFixture.h"
 #include "app/KalvexApp.h"
 #include "mainframe/MainFrame.h"
+#include "report/DataUriFSHandler.h"
 #include "report/HtmlPrinter.h"
 #include "report/JobReports.h"
 #include "report/QDHtmlEasyPrinting.h"
@@ -375,4 +377,94 @@ TEST_F(StampaDialogTest, TheOrderOutputsCountWholePacksWhenTheOptionIsOn)
     }
     EXPECT_NE(pdfText.find("Confezioni"), std::string::npos) << pdfText;
     EXPECT_EQ(app.messages.Transcript(), "");
+}
+
+// The option "Disegni quotati nelle stampe" (on unless turned off) puts the
+// window drawings into the workshop print and the PDF; the order print
+// stays as it is.
+TEST_F(StampaDialogTest, TheWorkshopPrintAndThePdfCarryTheDrawingsWhenTheOptionIsOn)
+{
+    ASSERT_TRUE(wxGetApp().m_settings.PrintDrawings);
+    const wxString drawing = "<img border='0' src='data:image/png;base64,";
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        wxGetApp().m_settings.PrintDrawings = on;
+        printer.documents.clear();
+        const wxString pdf = app.dir.File(on ? "on.pdf" : "off.pdf");
+        CStampaDialog dialog(frame);
+        dialog.PrintWorkshopReport();
+        dialog.PrintOrderReport();
+        app.createPaths = {pdf};
+        dialog.ExportPdf();
+        ASSERT_EQ(printer.documents.size(), 2u);
+        const wxString& workshop = printer.documents[0];
+        EXPECT_EQ(workshop.Contains(drawing), on);
+        EXPECT_EQ(workshop.Contains("src='SingolaLGrande.gif'"), !on);
+        EXPECT_FALSE(printer.documents[1].Contains("data:"));
+        std::string text;
+        if (FILE* pipe = popen(("pdftotext '" + pdf.utf8_string() + "' -").c_str(), "r")) {
+            char buffer[4096];
+            std::size_t n;
+            while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+                text.append(buffer, n);
+            pclose(pipe);
+        }
+        EXPECT_NE(text.find("STAMPA PER ORDINE"), std::string::npos);
+        EXPECT_EQ(text.find("Disegni dei serramenti") != std::string::npos, on) << text;
+    }
+    EXPECT_EQ(app.messages.Transcript(), "");
+}
+
+namespace {
+
+// The workshop print of one 800 x 1200 window laid out by the toolkit's
+// HTML printing as it lays out a page, in a bitmap.
+wxImage RenderWorkshopPrint(bool drawings)
+{
+    CCommessa job;
+    CSerramento window;
+    window.Nome = "Cucina";
+    window.Quantita = 1;
+    window.LarghezzaAnta = 800;
+    window.AltezzaAnta = 1200;
+    window.SpessoreVetro = 24;
+    job.AddSerramento(window);
+    wxBitmap page(700, 400, 24);
+    {
+        wxMemoryDC dc(page);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        wxHtmlDCRenderer renderer;
+        renderer.SetDC(&dc);
+        renderer.SetSize(700, 400);
+        renderer.SetHtmlText(BuildWorkshopReport(job, ReportHeader(), drawings), ReportImagesDir());
+        renderer.Render(0, 0);
+    }
+    return page.ConvertToImage();
+}
+
+// Pixels of the drawing's glass fill.
+int GlassPixels(const wxImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            count += std::abs(image.GetRed(x, y) - 0xdc) <= 2 && std::abs(image.GetGreen(x, y) - 0xeb) <= 2
+                && std::abs(image.GetBlue(x, y) - 0xf7) <= 2;
+    return count;
+}
+
+} // namespace
+
+// The toolkit's HTML printing reads the drawing held in the document through
+// the program's "data:" handler and draws it where the fixed picture was.
+TEST(WorkshopDrawings, TheHtmlPrintingDrawsTheDrawingHeldInTheDocument)
+{
+    AppFixture app;
+    DataUriFSHandler::Register();
+    const wxImage drawn = RenderWorkshopPrint(true);
+    const wxImage fixed = RenderWorkshopPrint(false);
+    // The sash of 800 x 1200 fills about a quarter of the 200 x 188 place.
+    EXPECT_GT(GlassPixels(drawn), 2000);
+    EXPECT_EQ(GlassPixels(fixed), 0);
 }

@@ -193,8 +193,9 @@ TEST_F(WindowListTest, OnlyTheStatusOfAnIncompleteWindowIsRed)
     EXPECT_EQ(RedPixels(row(screen, 2)), 0) << "a selected row is drawn in the selection's colours";
     EXPECT_GT(RedPixels(cell(screen, 3, WindowSummary::STATUS)), 20);
 
-    // Scrolled sideways, the red stays in its cell.
-    frame->SetClientSize(800, 500);
+    // Scrolled sideways, the red stays in its cell. The frame is as wide as
+    // needed for a list about 650 pixels wide beside the drawing's column.
+    frame->SetClientSize(1100, 500);
     Pump(200);
     list->Scroll(1000, -1); // to the end
     Pump(300);

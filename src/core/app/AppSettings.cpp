@@ -30,6 +30,7 @@ void CAppSettings::LoadSettings(wxConfigBase& config)
     config.SetPath("/Settings");
     config.Read("RagioneSociale", &RagioneSociale, wxString());
     config.Read("OrderInPacks", &OrderInPacks, false);
+    config.Read("PrintDrawings", &PrintDrawings, true);
     config.Read("LastFolder", &LastFolder, wxString());
 
     config.SetPath("/Settings/DefaultSerramenti");
@@ -62,6 +63,7 @@ void CAppSettings::SaveSettings(wxConfigBase& config) const
     config.SetPath("/Settings");
     config.Write("RagioneSociale", RagioneSociale);
     config.Write("OrderInPacks", OrderInPacks);
+    config.Write("PrintDrawings", PrintDrawings);
     if (!LastFolder.empty())
         config.Write("LastFolder", LastFolder);
 

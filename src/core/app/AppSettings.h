@@ -19,6 +19,8 @@ public:
     wxString RagioneSociale;
     // The order outputs add the whole packs to order as a last column.
     bool OrderInPacks = false;
+    // The workshop print and the order PDF show each window's drawing with its sizes.
+    bool PrintDrawings = true;
     // The folder of the job or export file chosen last in a file dialog.
     wxString LastFolder;
     RecentFiles m_fileHistory;

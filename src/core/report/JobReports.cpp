@@ -12,6 +12,7 @@
 #include "catalogue/Formatting.h"
 #include "document/Commessa.h"
 #include "report/QDReport.h"
+#include "report/ReportDrawings.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ wxString EscapeHtml(const wxString& text)
     return html;
 }
 
-wxString BuildWindowBlock(const CCommessa& job, std::size_t index, const ReportHeader& header)
+wxString BuildWindowBlock(const CCommessa& job, std::size_t index, const ReportHeader& header, bool drawings)
 {
     const CSerramento& window = job.Serramenti.at(index);
 
@@ -96,8 +97,12 @@ wxString BuildWindowBlock(const CCommessa& job, std::size_t index, const ReportH
          << FormatInt(window.AltezzaAnta) << " - " << _("Sp. vetro:") << " " << FormatInt(window.SpessoreVetro);
     if (window.Tipologia == 1)
         html << "<br>" << _("Larghezza anta affiancata:") << FormatInt(window.LarghezzaAntaAffiancata);
+    wxString picture = drawings ? WorkshopDrawingAddress(window) : wxString();
+    if (picture.empty())
+        picture = WindowPicture(window);
     html << "</td>"
-         << "<td valign='top'><img border='0' src='" << WindowPicture(window) << "' width='200' height='188'></td>"
+         << "<td valign='top'><img border='0' src='" << picture << "' width='" << WorkshopPictureWidth << "' height='"
+         << WorkshopPictureHeight << "'></td>"
          << "</tr></table>"
          << "<br><br>"
          << "<font size=-2>\n"
@@ -105,13 +110,13 @@ wxString BuildWindowBlock(const CCommessa& job, std::size_t index, const ReportH
     return html;
 }
 
-wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header)
+wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header, bool drawings)
 {
     wxString html = DOCUMENT_HEAD;
     for (std::size_t i = 0; i < job.Serramenti.size(); ++i) {
         if (i > 0)
             html << "<div style='page-break-before:always'></div>";
-        html << BuildWindowBlock(job, i, header);
+        html << BuildWindowBlock(job, i, header, drawings);
     }
     html << DOCUMENT_TAIL;
     return html;
@@ -162,7 +167,4 @@ wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const
     return html;
 }
 
-wxString ReportImagesDir()
-{
-    return ProgramInstallLayout().dataFolder + wxFILE_SEP_PATH + "images";
-}
+wxString ReportImagesDir() { return ProgramInstallLayout().dataFolder + wxFILE_SEP_PATH + "images"; }

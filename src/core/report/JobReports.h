@@ -25,20 +25,24 @@ struct ReportHeader {
 //
 // How the print dialog uses them:
 //   ReportHeader header{ExtruderText(job.Estrusore), ProfileText(job.Estrusore, job.Profilo), settings.RagioneSociale};
-//   workshop print: html = BuildWorkshopReport(job, header);
+//   workshop print: html = BuildWorkshopReport(job, header, settings.PrintDrawings);
 //   order print:    BuildOrderTotals(job, totals); html = BuildOrderReport(job, totals, header);
 //   then PreviewText(html, ReportImagesDir()) or PrintText(html, ReportImagesDir(), prompt).
 // The documents refer to their pictures by bare name, so ReportImagesDir()
-// must be handed over as the base directory.
+// must be handed over as the base directory; the drawings need
+// DataUriFSHandler::Register() before the toolkit reads the document.
 
 // "&", "<" and ">" written as entities.
 wxString EscapeHtml(const wxString& text);
 
 // The block of the window at index (a valid index) of the workshop print.
-wxString BuildWindowBlock(const CCommessa& job, std::size_t index, const ReportHeader& header);
+// With drawings, the window's drawing takes the place of its fixed picture
+// as an image held in the document ("data:" address, see DataUriFSHandler);
+// the fixed picture stays when the drawing cannot be made.
+wxString BuildWindowBlock(const CCommessa& job, std::size_t index, const ReportHeader& header, bool drawings = false);
 
 // The whole workshop print: one block per window, each after the first on a new page.
-wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header);
+wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header, bool drawings = false);
 
 // The whole order print of the given totals (BuildOrderTotals of the job).
 // With packs, a last column "Confezioni" holds PacksToOrder (empty when 0).

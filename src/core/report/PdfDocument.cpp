@@ -285,6 +285,18 @@ bool PdfDocument::Image(const wxString& pngPath, double x, double y, double w)
     return ok;
 }
 
+void PdfDocument::Paint(const std::function<void(cairo_t*)>& paint)
+{
+    if (m_finished)
+        return;
+    if (m_pages == 0)
+        AddPage();
+    cairo_t* cr = m_impl->cr;
+    cairo_save(cr);
+    paint(cr);
+    cairo_restore(cr);
+}
+
 bool PdfDocument::SaveTo(std::string& bytes, wxString& error)
 {
     if (m_finished) {

@@ -2,6 +2,9 @@
 
 #include <wx/string.h>
 
+#include <cairo.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,6 +71,11 @@ public:
     // as its proportions give; the position does not move. False when the
     // file cannot be read as PNG (nothing is drawn).
     bool Image(const wxString& pngPath, double x, double y, double w);
+
+    // Runs paint on the page's cairo context, in millimetres from the page's
+    // top-left corner, for vector drawings; the context's state is restored
+    // afterwards and the position does not move.
+    void Paint(const std::function<void(cairo_t*)>& paint);
 
     // Finishes the document and hands back its bytes. The document cannot
     // be drawn on afterwards.

@@ -9,6 +9,7 @@
 #include "document/AtomicFileWriter.h"
 #include "document/Commessa.h"
 #include "report/PdfDocument.h"
+#include "report/ReportDrawings.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void TableRow(PdfDocument& pdf, const wxString& code, const wxString& finish, co
 } // namespace
 
 bool WriteOrderPdf(const CCommessa& job, const OrderTotals& totals, const wxString& company, const wxString& logoPng,
-    const wxString& path, wxString& error, bool packs)
+    const wxString& path, wxString& error, bool packs, bool drawings)
 {
     PdfDocument pdf;
     pdf.AddPage();
@@ -81,6 +82,8 @@ bool WriteOrderPdf(const CCommessa& job, const OrderTotals& totals, const wxStri
         TableRow(pdf, line.Codice, line.Finitura, FormatInt(line.Totale), line.DescrCorta, FormatInt(line.NPezzi),
             packs ? &packsText : nullptr);
     }
+    if (drawings)
+        AddDrawingSection(pdf, job);
 
     std::string bytes;
     if (!pdf.SaveTo(bytes, error))

@@ -12,8 +12,9 @@ class CCommessa;
 // order, continued on further pages as needed without repeating the header
 // row. With packs, a last column "Confezioni" holds PacksToOrder (empty
 // when 0) and the description column is narrower, so the table keeps its
-// width. The file is replaced only when the whole document is ready; on
+// width. With drawings, a last section shows each window's drawing (see
+// AddDrawingSection). The file is replaced only when the whole document is ready; on
 // failure nothing is left at path, error receives a readable reason and
 // false is returned.
 bool WriteOrderPdf(const CCommessa& job, const OrderTotals& totals, const wxString& company, const wxString& logoPng,
-    const wxString& path, wxString& error, bool packs = false);
+    const wxString& path, wxString& error, bool packs = false, bool drawings = false);

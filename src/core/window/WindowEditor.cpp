@@ -67,25 +67,31 @@ bool WindowEditor::FrenchInterface() const { return CurrentApp().frenchInterface
 // The toolkit's own transfer: name, numeric buffers and checkbox values.
 bool WindowEditor::TransferDataFromWindow()
 {
-    m_serramento.Nome = m_txtNome.text;
     m_bufQuantita = m_txtQuantita.text;
     m_bufLarghezzaAntaAffiancata = m_txtLarghezzaAntaAffiancata.text;
     m_bufLarghezzaAnta = m_txtLarghezzaAnta.text;
     m_bufAltezzaAnta = m_txtAltezzaAnta.text;
     m_bufSpessoreVetro = m_txtSpessoreVetro.text;
     m_bufNRostri = m_txtNRostri.text;
-    m_serramento.AltCremMartInf350 = m_chkAltInf350.checked;
-    m_serramento.AltCremonese300 = m_chkAltCremonese300.checked;
-    m_serramento.Kit6PuntiChiusura = m_chkKit6.checked;
-    m_serramento.Kit8PuntiChiusura = m_chkKit8.checked;
+    m_serramento = RecordFromControls();
+    return true;
+}
 
-    CSerramento& s = m_serramento;
-    s.Quantita = BufferValue(m_bufQuantita);
-    s.LarghezzaAntaAffiancata = BufferValue(m_bufLarghezzaAntaAffiancata);
-    s.LarghezzaAnta = BufferValue(m_bufLarghezzaAnta);
-    s.AltezzaAnta = BufferValue(m_bufAltezzaAnta);
-    s.SpessoreVetro = BufferValue(m_bufSpessoreVetro);
-    s.NRostriAntiEffrazione = BufferValue(m_bufNRostri);
+CSerramento WindowEditor::RecordFromControls() const
+{
+    CSerramento s = m_serramento;
+    s.Nome = m_txtNome.text;
+    s.AltCremMartInf350 = m_chkAltInf350.checked;
+    s.AltCremonese300 = m_chkAltCremonese300.checked;
+    s.Kit6PuntiChiusura = m_chkKit6.checked;
+    s.Kit8PuntiChiusura = m_chkKit8.checked;
+
+    s.Quantita = BufferValue(m_txtQuantita.text);
+    s.LarghezzaAntaAffiancata = BufferValue(m_txtLarghezzaAntaAffiancata.text);
+    s.LarghezzaAnta = BufferValue(m_txtLarghezzaAnta.text);
+    s.AltezzaAnta = BufferValue(m_txtAltezzaAnta.text);
+    s.SpessoreVetro = BufferValue(m_txtSpessoreVetro.text);
+    s.NRostriAntiEffrazione = BufferValue(m_txtNRostri.text);
 
     s.Tipologia = m_radTipologia.selection;
     s.Manovra = m_radManovra.selection;
@@ -101,7 +107,7 @@ bool WindowEditor::TransferDataFromWindow()
     s.FinituraComandoID = m_choFinituraComando.HasSelection() ? m_choFinituraComando.Selected()->id : -1;
     s.FerrogliereID = m_choFerrogliere.HasSelection() ? m_choFerrogliere.Selected()->id : -1;
     s.PalettoID = m_choPaletto.HasSelection() ? m_choPaletto.Selected()->id : -1;
-    return true;
+    return s;
 }
 
 bool WindowEditor::TransferDataToWindow()

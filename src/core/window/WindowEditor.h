@@ -95,6 +95,9 @@ public:
     // --- transfers and display (window dialog controls)
     bool TransferDataToWindow();
     bool TransferDataFromWindow();
+    // The working record with the controls' values, as TransferDataFromWindow
+    // would make it; the record itself stays as it is.
+    CSerramento RecordFromControls() const;
     void ShowArticles();
     // Puts the current window quantity into the rows' totals; rows and messages stay.
     void UpdateTotals();

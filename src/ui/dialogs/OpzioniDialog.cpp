@@ -58,6 +58,10 @@ void COpzioniDialog::CreateControls()
     m_chkOrdinaConfezioni->SetValue(wxGetApp().m_settings.OrderInPacks);
     mainSizer->Add(m_chkOrdinaConfezioni, 0, wxALL, 5);
 
+    m_chkDisegniStampe = new wxCheckBox(this, ID_CHECKBOX_DISEGNI_STAMPE, _("Disegni quotati nelle stampe"));
+    m_chkDisegniStampe->SetValue(wxGetApp().m_settings.PrintDrawings);
+    mainSizer->Add(m_chkDisegniStampe, 0, wxALL, 5);
+
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     mainSizer->Add(buttonRow, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
     buttonRow->Add(
@@ -72,6 +76,7 @@ bool COpzioniDialog::TransferDataFromWindow()
     if (!wxDialog::TransferDataFromWindow())
         return false;
     wxGetApp().m_settings.OrderInPacks = m_chkOrdinaConfezioni->GetValue();
+    wxGetApp().m_settings.PrintDrawings = m_chkDisegniStampe->GetValue();
     return true;
 }
 

@@ -10,10 +10,11 @@ class wxTextCtrl;
 class CWindowLayout;
 
 // Options: the company name printed on the reports, whether the order
-// outputs count whole packs, and the way to the interface-language
-// selection. The caller fills m_txtRagioneSociale before ShowModal and reads
-// it back after OK; the packs option is taken from the program's settings
-// when the controls are built and stored back into them by OK.
+// outputs count whole packs, whether the prints carry the window drawings,
+// and the way to the interface-language selection. The caller fills
+// m_txtRagioneSociale before ShowModal and reads it back after OK; the packs
+// and drawings options are taken from the program's settings when the
+// controls are built and stored back into them by OK.
 class COpzioniDialog : public wxDialog {
     wxDECLARE_DYNAMIC_CLASS(COpzioniDialog);
     wxDECLARE_EVENT_TABLE();
@@ -24,6 +25,7 @@ public:
         ID_TEXTCTRL_RAGIONE_SOCIALE = 10036,
         ID_BUTTON_CAMBIA_LINGUA = 10037,
         ID_CHECKBOX_ORDINA_CONFEZIONI = 10300,
+        ID_CHECKBOX_DISEGNI_STAMPE = 10301,
     };
     static constexpr long DEFAULT_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
 
@@ -39,11 +41,13 @@ public:
     wxTextCtrl* m_txtRagioneSociale = nullptr;
     // "Ordina a confezioni intere": the settings' OrderInPacks.
     wxCheckBox* m_chkOrdinaConfezioni = nullptr;
+    // "Disegni quotati nelle stampe": the settings' PrintDrawings.
+    wxCheckBox* m_chkDisegniStampe = nullptr;
 
     // Builds the controls; run once by the creation step.
     void CreateControls();
 
-    // OK: the packs option goes into the settings.
+    // OK: the packs and drawings options go into the settings.
     bool TransferDataFromWindow() override;
 
 private:

@@ -166,4 +166,5 @@ void CMainFrame::SelectWindow(std::size_t index)
     m_lstSerramenti->SetItemState(
         row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     m_lstSerramenti->EnsureVisible(row);
+    ShowSelectedDrawing();
 }

@@ -251,7 +251,8 @@ void CMainFrame::ShowExtruderAndProfile()
 
 void CMainFrame::RefreshWindowList()
 {
-    m_lstSerramenti->ShowCurrentJob();
+    m_lstSerramenti->ShowCurrentJob(); // nothing stays selected
+    ShowSelectedDrawing();
     // A longer quantity may need a wider column, and a list that now scrolls
     // has less room: lay the columns out once the list has settled.
     if (!m_initializing)
@@ -384,6 +385,7 @@ void CMainFrame::ModifyWindow(int index)
     }
     m_lstSerramenti->SetItemState(
         index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    ShowSelectedDrawing();
     m_lstSerramenti->SetFocus();
 }
 
@@ -424,7 +426,8 @@ void CMainFrame::CheckUpdates()
     }
     RefreshWindowList(); // a new catalogue may judge the windows differently
     if (outcome.catalogueUpdated && wxGetApp().m_commessa && !Job().Serramenti.empty()
-        && AskYesNoDefaultYesBox(_("Gli archivi sono stati aggiornati. Vuoi vedere cosa cambia nei serramenti di questa commessa?")))
+        && AskYesNoDefaultYesBox(
+            _("Gli archivi sono stati aggiornati. Vuoi vedere cosa cambia nei serramenti di questa commessa?")))
         RecomputeAllWindows();
 }
 

@@ -22,6 +22,7 @@
 #include "mainframe/JobFileDropTarget.h"
 #include "mainframe/WindowListCtrl.h"
 #include "resources/EmbeddedImages.h"
+#include "window/WindowDrawingPanel.h"
 
 CMainFrame::CMainFrame(
     wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
@@ -129,9 +130,11 @@ void CMainFrame::CreateControls()
     main->Add(body, wxSizerFlags(1).Expand().Border(wxALL, 5));
     m_lstSerramenti = new WindowListCtrl(
         panel, ID_LIST, wxDefaultPosition, wxSize(100, 100), wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER);
-    body->Add(m_lstSerramenti, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    body->Add(m_lstSerramenti, wxSizerFlags(3).Expand().Border(wxALL, 5));
+    // The buttons stay next to the list; the selected window's drawing
+    // takes the rest of their column, a quarter of the room the list leaves.
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    body->Add(buttons, wxSizerFlags().Expand().Border(wxALL, 5));
+    body->Add(buttons, wxSizerFlags(1).Expand().Border(wxALL, 5));
     m_btnAggiungi = new wxButton(panel, ID_AGGIUNGI, _("Aggiungi"));
     m_btnAggiungi->SetToolTip(_("Aggiunge un elemento alla commessa"));
     buttons->Add(m_btnAggiungi, wxSizerFlags().CenterHorizontal().Border(wxLEFT | wxRIGHT | wxBOTTOM, 5));
@@ -141,6 +144,9 @@ void CMainFrame::CreateControls()
     m_btnElimina = new wxButton(panel, ID_ELIMINA, _("Elimina"));
     m_btnElimina->SetToolTip(_("Elimina l'elemento selezionato"));
     buttons->Add(m_btnElimina, wxSizerFlags().CenterHorizontal().Border(wxALL, 5));
+    m_drawing = new WindowDrawingPanel(panel, wxID_ANY);
+    m_drawing->ClearWindow();
+    buttons->Add(m_drawing, wxSizerFlags(1).Expand().Border(wxTOP, 5));
 
     // "Nome" and "Quantita'" first, then what tells the windows apart.
     m_lstSerramenti->CreateColumns();
@@ -207,6 +213,14 @@ void CMainFrame::BindEvents()
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_profileLocked); }, ID_ESTRUSORE);
     Bind(
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_profileLocked); }, ID_PROFILO);
+    for (const auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED})
+        Bind(
+            type,
+            [this](wxListEvent& event) {
+                ShowSelectedDrawing();
+                event.Skip();
+            },
+            ID_LIST);
     Bind(
         wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { ModifyWindow(static_cast<int>(event.GetIndex())); },
         ID_LIST);
@@ -283,6 +297,16 @@ void CMainFrame::ShowRecentFiles() { m_recentFiles->Show(wxGetApp().m_settings.m
 int CMainFrame::SelectedWindow() const
 {
     return static_cast<int>(m_lstSerramenti->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+}
+
+void CMainFrame::ShowSelectedDrawing()
+{
+    const int selected = SelectedWindow();
+    const CCommessa* job = wxGetApp().m_commessa.get();
+    if (job && selected >= 0 && static_cast<std::size_t>(selected) < job->Serramenti.size())
+        m_drawing->SetWindow(job->Serramenti[static_cast<std::size_t>(selected)]);
+    else
+        m_drawing->ClearWindow();
 }
 
 wxString CMainFrame::SelectedExtruderText() const { return m_choEstrusore->GetStringSelection(); }

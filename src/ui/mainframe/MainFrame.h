@@ -10,6 +10,7 @@
 
 class wxChoice;
 class WindowListCtrl;
+class WindowDrawingPanel;
 class wxMenu;
 class wxTextCtrl;
 class wxButton;
@@ -112,6 +113,7 @@ public:
     wxChoice* m_choEstrusore = nullptr;
     wxChoice* m_choProfilo = nullptr;
     WindowListCtrl* m_lstSerramenti = nullptr;
+    WindowDrawingPanel* m_drawing = nullptr; // the selected window, drawn
     wxButton* m_btnAggiungi = nullptr;
     wxButton* m_btnModifica = nullptr;
     wxButton* m_btnElimina = nullptr;
@@ -148,6 +150,8 @@ private:
     // touched selected, the title's modified mark.
     void ShowChange(const JobChange* change, bool undone);
     void SelectWindow(std::size_t index);
+    // The drawing of the selected window; without a selection, none.
+    void ShowSelectedDrawing();
     // A job from a file, or with windows, keeps its extruder and profile; a
     // new job whose windows are all undone may choose them again.
     void ShowProfileLock();

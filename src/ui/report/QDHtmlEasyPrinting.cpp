@@ -4,6 +4,7 @@
 #include <wx/print.h>
 
 #include "app/KalvexApp.h"
+#include "report/DataUriFSHandler.h"
 #include "report/PrinterCheck.h"
 #include "report/ReportPrintout.h"
 
@@ -28,6 +29,7 @@ CQDHtmlEasyPrinting::~CQDHtmlEasyPrinting() = default;
 
 bool CQDHtmlEasyPrinting::PrintText(const wxString& html, const wxString& baseDir, bool prompt)
 {
+    DataUriFSHandler::Register(); // the drawings travel inside the document
     wxHtmlPrintout* printout = CreatePrintout();
     printout->SetHtmlText(html, baseDir, true);
     const bool printed = DoPrint(printout, prompt);
@@ -81,6 +83,7 @@ void CQDHtmlEasyPrinting::SetMargins(int left, int top, int right, int bottom)
 bool CQDHtmlEasyPrinting::PreviewText(const wxString& html, const wxString& baseDir)
 {
     m_failure.clear();
+    DataUriFSHandler::Register();
     return wxHtmlEasyPrinting::PreviewText(html, baseDir);
 }
 

@@ -149,7 +149,10 @@ void CStampaDialog::HandOver(const wxString& html)
     ShowErrorBox(message);
 }
 
-void CStampaDialog::PrintWorkshopReport() { HandOver(BuildWorkshopReport(Job(), HeaderFrom(GetParent()))); }
+void CStampaDialog::PrintWorkshopReport()
+{
+    HandOver(BuildWorkshopReport(Job(), HeaderFrom(GetParent()), wxGetApp().m_settings.PrintDrawings));
+}
 
 void CStampaDialog::PrintOrderReport()
 {
@@ -182,6 +185,7 @@ void CStampaDialog::ExportPdf()
     wxString error;
     const wxString logo = ReportImagesDir() + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
     const CAppSettings& settings = wxGetApp().m_settings;
-    if (!WriteOrderPdf(Job(), totals, settings.RagioneSociale, logo, path, error, settings.OrderInPacks))
+    if (!WriteOrderPdf(
+            Job(), totals, settings.RagioneSociale, logo, path, error, settings.OrderInPacks, settings.PrintDrawings))
         ShowErrorBox(_("Impossibile creare il file") + "\n" + path + "\n" + error);
 }

@@ -21,6 +21,7 @@
 #include "app/KalvexApp.h"
 #include "app/WindowLayout.h"
 #include "resources/WindowPictures.h"
+#include "window/WindowDrawingPanel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDatiSerramentoDialog, wxDialog);
 
@@ -291,9 +292,15 @@ void CDatiSerramentoDialog::CreateControls()
     row6->Add(ok, Item);
     row6->Add(new wxButton(this, wxID_CANCEL, _("Annulla")), Item);
 
+    // The drawing to scale beside the articles: the rows above leave no
+    // room on a 1024-pixel screen, and both grow with the dialog.
+    auto* row7 = new wxBoxSizer(wxHORIZONTAL);
+    main->Add(row7, wxSizerFlags(1).Expand());
     m_lstArticoli
         = new wxListCtrl(this, ID_ARTICOLI, wxDefaultPosition, wxSize(100, 200), wxLC_REPORT | wxLC_NO_SORT_HEADER);
-    main->Add(m_lstArticoli, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    row7->Add(m_lstArticoli, wxSizerFlags(3).Expand().Border(wxALL, 5));
+    m_drawing = new WindowDrawingPanel(this, wxID_ANY);
+    row7->Add(m_drawing, wxSizerFlags(1).Expand().Border(wxALL, 5));
     const struct {
         wxString header;
         wxListColumnFormat format;
@@ -374,6 +381,18 @@ void CDatiSerramentoDialog::BindEvents()
     on(wxEVT_CHOICE, ID_PALETTO, &WindowEditor::OnPalettoSelected);
     on(wxEVT_UPDATE_UI, ID_PALETTO, &WindowEditor::OnUpdatePaletto);
 
+    // The editor takes a size when its field is left; the drawing follows
+    // each keystroke.
+    for (int id : {ID_LARGHEZZA_ANTA, ID_ALTEZZA_ANTA, ID_LARGHEZZA_AFFIANCATA})
+        Bind(
+            wxEVT_TEXT,
+            [this](wxCommandEvent& event) {
+                CopyControlsToEditor();
+                ShowDrawing();
+                event.Skip();
+            },
+            id);
+
     const struct {
         wxTextCtrl* field;
         void (WindowEditor::*handler)();
@@ -453,9 +472,12 @@ void CDatiSerramentoDialog::ShowEditor()
         m_shownPicture = e.m_picture;
         m_bmpPicture->SetBitmap(PictureOf(e.m_picture));
     }
+    ShowDrawing();
     if (refilled)
         FitToContents();
 }
+
+void CDatiSerramentoDialog::ShowDrawing() { m_drawing->SetWindow(m_editor.RecordFromControls()); }
 
 void CDatiSerramentoDialog::FitToContents()
 {

@@ -16,6 +16,7 @@ class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
 class CWindowLayout;
+class WindowDrawingPanel;
 
 // The dialog in which the user enters one window. All rules live in the
 // WindowEditor it owns: every control event copies the controls into the
@@ -54,6 +55,8 @@ private:
     void CopyControlsToEditor();
     void ShowEditor();
     void ShowRows();
+    // The window as the controls describe it now, sizes being typed included.
+    void ShowDrawing();
     // Makes room for controls whose texts changed; the dialog grows, never shrinks.
     void FitToContents();
 
@@ -73,6 +76,7 @@ private:
     wxRadioBox* m_radFulcro = nullptr;
     wxRadioBox* m_radApertura = nullptr;
     wxStaticBitmap* m_bmpPicture = nullptr;
+    WindowDrawingPanel* m_drawing = nullptr;
     wxRadioBox* m_radTipoComando = nullptr;
     wxChoice* m_choCodiceComando = nullptr;
     wxChoice* m_choFinituraComando = nullptr;

@@ -10,6 +10,39 @@
 #include "drawing/DrawingScene.h"
 #include "window/WxDrawingRenderer.h"
 
+namespace {
+
+bool SamePoint(const DrawingPoint& a, const DrawingPoint& b) { return a.x == b.x && a.y == b.y; }
+
+bool SamePoints(const std::vector<DrawingPoint>& a, const std::vector<DrawingPoint>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePoint);
+}
+
+bool SameShapes(const std::vector<DrawingShape>& a, const std::vector<DrawingShape>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DrawingShape& x, const DrawingShape& y) {
+        return x.kind == y.kind && x.role == y.role && x.radius == y.radius && SamePoints(x.points, y.points);
+    });
+}
+
+bool SameDimensions(const std::vector<DrawingDimension>& a, const std::vector<DrawingDimension>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DrawingDimension& x, const DrawingDimension& y) {
+        return SamePoint(x.from, y.from) && SamePoint(x.to, y.to) && x.vertical == y.vertical && x.text == y.text
+            && x.known == y.known;
+    });
+}
+
+// Everything a scene is laid out from.
+bool SameDrawing(const WindowDrawing& a, const WindowDrawing& b)
+{
+    return a.Width() == b.Width() && a.Height() == b.Height() && a.Caption() == b.Caption()
+        && SameShapes(a.Shapes(), b.Shapes()) && SameDimensions(a.Dimensions(), b.Dimensions());
+}
+
+} // namespace
+
 WindowDrawingPanel::WindowDrawingPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : m_drawing(std::make_unique<WindowDrawing>(CSerramento()))
 {
@@ -22,7 +55,19 @@ WindowDrawingPanel::WindowDrawingPanel(wxWindow* parent, wxWindowID id, const wx
 
 void WindowDrawingPanel::SetWindow(const CSerramento& window)
 {
-    m_drawing = std::make_unique<WindowDrawing>(window);
+    auto drawing = std::make_unique<WindowDrawing>(window);
+    if (m_hasWindow && SameDrawing(*drawing, *m_drawing))
+        return;
+    m_drawing = std::move(drawing);
+    m_hasWindow = true;
+    Refresh();
+}
+
+void WindowDrawingPanel::ClearWindow()
+{
+    if (!m_hasWindow)
+        return;
+    m_hasWindow = false;
     Refresh();
 }
 
@@ -42,7 +87,7 @@ void WindowDrawingPanel::Paint(wxDC& dc, const wxSize& size) const
 {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    if (size.x <= 0 || size.y <= 0)
+    if (!m_hasWindow || size.x <= 0 || size.y <= 0)
         return;
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     if (!gc)

@@ -10,13 +10,20 @@
 class CSerramento;
 
 // Shows the drawing of one window type, scaled to the panel's size and
-// drawn again whenever the window or the size changes.
+// drawn again whenever the window or the size changes. Without a window it
+// shows its background alone.
 class WindowDrawingPanel : public wxWindow {
 public:
     WindowDrawingPanel(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize);
 
+    // Repaints only when the drawing differs from the one shown: callers may
+    // pass the same window on every change of a form.
     void SetWindow(const CSerramento& window);
+    // Nothing to draw: the background alone.
+    void ClearWindow();
+    bool HasWindow() const { return m_hasWindow; }
+    // The drawing shown, or the last one shown before ClearWindow.
     const WindowDrawing& Drawing() const { return *m_drawing; }
 
     // The panel's picture at its current client size, as it paints it.
@@ -28,4 +35,5 @@ private:
     void Paint(wxDC& dc, const wxSize& size) const;
 
     std::unique_ptr<WindowDrawing> m_drawing;
+    bool m_hasWindow = true;
 };

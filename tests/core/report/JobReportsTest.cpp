@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/filesys.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "document/Commessa.h"
+#include "report/DataUriFSHandler.h"
 #include "report/JobReports.h"
 
 namespace {
@@ -62,6 +72,42 @@ wxString Between(const wxString& text, const wxString& from, const wxString& to)
     if (end == wxString::npos)
         return "<missing end>";
     return text.substr(start + from.length(), end - start - from.length());
+}
+
+// The PNG behind a "data:" address as the HTML printing opens it.
+cairo_surface_t* OpenPng(const wxString& address)
+{
+    DataUriFSHandler::Register();
+    wxFileSystem fs;
+    std::unique_ptr<wxFSFile> file(fs.OpenFile(address, wxFS_READ | wxFS_SEEKABLE));
+    if (!file)
+        return nullptr;
+    wxInputStream* stream = file->GetStream();
+    return cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            return static_cast<wxInputStream*>(closure)->Read(data, length).LastRead() == length
+                ? CAIRO_STATUS_SUCCESS
+                : CAIRO_STATUS_READ_ERROR;
+        },
+        stream);
+}
+
+// Share of the pixels for which keep says yes.
+double Share(cairo_surface_t* image, bool (*keep)(unsigned r, unsigned g, unsigned b))
+{
+    cairo_surface_flush(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    long count = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, data + y * stride + 4 * x, 4);
+            count += keep((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+        }
+    return double(count) / (double(width) * height);
 }
 
 } // namespace
@@ -225,4 +271,49 @@ TEST(JobReports, OrderReportWithPacksAddsTheLastColumn)
     // Everything around the table is the order print as without packs.
     const wxString plain = BuildOrderReport(job, totals, HEADER);
     EXPECT_EQ(html.substr(0, html.find("<font size=-2>")), plain.substr(0, plain.find("<font size=-2>")));
+}
+
+// With drawings each window's fixed picture gives way to its drawing: a PNG
+// held in the document, at three pixels per HTML pixel, in the picture's
+// place. Put the fixed pictures back and the document is the one without.
+TEST(JobReports, DrawingsTakeThePlaceOfTheFixedPictures)
+{
+    CCommessa job;
+    FillSmallJob(job);
+    job.Serramenti[1].AltezzaAnta = 0; // drawn as far as it can be
+    const wxString plain = BuildWorkshopReport(job, HEADER);
+    const wxString drawn = BuildWorkshopReport(job, HEADER, true);
+    EXPECT_FALSE(drawn.Contains("Grande.gif"));
+
+    const wxString tag = "</td><td valign='top'><img border='0' src='";
+    wxString restored = drawn;
+    std::vector<wxString> addresses;
+    for (const char* picture : {"SingolaRGrande.gif", "DoppiaLGrande.gif"}) {
+        const size_t start = restored.find(tag + "data:image/png;base64,");
+        ASSERT_NE(start, wxString::npos) << picture;
+        const size_t from = start + tag.length();
+        const size_t to = restored.find('\'', from);
+        addresses.push_back(restored.substr(from, to - from));
+        restored.replace(from, to - from, picture);
+    }
+    EXPECT_EQ(restored, plain);
+    EXPECT_NE(addresses[0], addresses[1]);
+
+    for (const wxString& address : addresses) {
+        cairo_surface_t* image = OpenPng(address);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(image), 600);
+        EXPECT_EQ(cairo_image_surface_get_height(image), 564);
+        // The glass fill of the sashes and the dark lines and figures.
+        EXPECT_GT(
+            Share(image, [](unsigned r, unsigned g, unsigned b) { return r == 0xdc && g == 0xeb && b == 0xf7; }), 0.05);
+        EXPECT_GT(
+            Share(image, [](unsigned r, unsigned g, unsigned b) { return r < 0x70 && g < 0x70 && b < 0x70; }), 0.005);
+        cairo_surface_destroy(image);
+    }
+
+    // A single window's block follows the same switch.
+    EXPECT_TRUE(BuildWindowBlock(job, 0, HEADER, true).Contains(tag + "data:image/png;base64,"));
+    EXPECT_TRUE(BuildWindowBlock(job, 0, HEADER).Contains(tag + "SingolaRGrande.gif'"));
 }

@@ -552,3 +552,91 @@ TEST(PdfExport, WithoutPacksThereIsNoPacksColumn)
     ASSERT_NE(conf, nullptr);
     EXPECT_NEAR(conf->xMax, 192 * PtPerMm, Tolerance);
 }
+
+// The drawings section: after the order page, the heading and each window's
+// name above its drawing, the sizes as text; two drawings to a page. The
+// pages before it are those of the document without drawings, and a job
+// without windows has no section.
+TEST(PdfExport, DrawingsFormALastSectionAfterTheOrderTable)
+{
+    TempDir dir;
+    CCommessa job;
+    SmallJob(job);
+    job.Serramenti.clear();
+    const auto add = [&job](const char* name, int width, int height, int type, int second) {
+        CSerramento window;
+        window.Nome = name;
+        window.Quantita = 2;
+        window.LarghezzaAnta = width;
+        window.AltezzaAnta = height;
+        window.SpessoreVetro = 24;
+        window.Tipologia = type;
+        window.LarghezzaAntaAffiancata = second;
+        window.Articoli.emplace_back("7150.10", "", "Kit anta ribalta", 10, "RAL9010", 1);
+        job.AddSerramento(window);
+    };
+    add("Cucina", 800, 1200, 0, 0);
+    add("Sala", 700, 1500, 1, 650);
+    add("Bagno", 600, 900, 0, 0);
+    add("Scala", 480, 0, 0, 0);
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    const wxString plain = dir.File("plain.pdf");
+    const wxString drawn = dir.File("drawn.pdf");
+    wxString error;
+    ASSERT_TRUE(WriteOrderPdf(job, totals, Company, Logo, plain, error)) << error;
+    ASSERT_TRUE(WriteOrderPdf(job, totals, Company, Logo, drawn, error, false, true)) << error;
+
+    EXPECT_EQ(PageCount(plain), 1);
+    EXPECT_EQ(PageCount(drawn), 3);
+    EXPECT_EQ(Tool("pdftotext", drawn, "-layout -f 1 -l 1"), Tool("pdftotext", plain, "-layout"));
+    EXPECT_EQ(Tool("pdftotext", plain, "").find("Disegni"), std::string::npos);
+
+    const std::vector<Word> words = Words(drawn);
+    const Word* heading = Find(words, "Disegni");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->page, 2);
+    EXPECT_NE(Tool("pdftotext", drawn, "-f 2 -l 2").find("Disegni dei serramenti\n"), std::string::npos);
+    const struct {
+        const char* name;
+        int page;
+        std::vector<std::string> figures;
+    } windows[] = {
+        {"Cucina", 2, {"800", "1200"}},
+        {"Sala", 2, {"700", "650", "1500"}},
+        {"Bagno", 3, {"600", "900"}},
+        {"Scala", 3, {"480", "?"}},
+    };
+    double below = heading->yMax;
+    int page = heading->page;
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        const Word* name = Find(words, window.name);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->page, window.page);
+        if (name->page == page) {
+            EXPECT_GT(name->yMin, below) << "each drawing below the one before";
+        }
+        EXPECT_NEAR(name->xMin, 15 * PtPerMm + 1 * PtPerMm, 1.0); // a cell at x 15 with its inner margin
+        double bottom = name->yMax;
+        for (const std::string& figure : window.figures) {
+            // The first such figure on the window's page below its name.
+            const Word* found = nullptr;
+            for (const Word& w : words)
+                if (w.text == figure && w.page == name->page && w.yMin > name->yMax && (!found || w.yMin < found->yMin))
+                    found = &w;
+            ASSERT_NE(found, nullptr) << figure;
+            bottom = std::max(bottom, found->yMax);
+        }
+        below = bottom;
+        page = name->page;
+    }
+    // The caption of each drawing: glass thickness and quantity.
+    EXPECT_EQ(std::count_if(words.begin(), words.end(), [](const Word& w) { return w.text == "Vetro"; }), 4);
+
+    CCommessa empty;
+    const wxString none = dir.File("none.pdf");
+    ASSERT_TRUE(WriteOrderPdf(empty, OrderTotals(), Company, Logo, none, error, false, true)) << error;
+    EXPECT_EQ(PageCount(none), 1);
+    EXPECT_EQ(Tool("pdftotext", none, "").find("Disegni"), std::string::npos);
+}
