@@ -3,6 +3,8 @@
 #include "AppFixture.h"
 #include "app/KalvexApp.h"
 #include "mainframe/MainFrame.h"
+#include "window/DatiSerramentoDialog.h"
+#include "window/WindowEditor.h"
 
 CCommessa& Job() { return *wxGetApp().m_commessa; }
 
@@ -23,4 +25,31 @@ void CloseMainFrame(CMainFrame* frame)
 {
     frame->Destroy();
     Pump(20);
+}
+
+int FillAndConfirm(wxDialog* shown, const std::function<void(WindowEditor&)>& fill)
+{
+    auto* dialog = dynamic_cast<CDatiSerramentoDialog*>(shown);
+    if (!dialog)
+        return wxID_CANCEL;
+    dialog->TransferDataToWindow();
+    WindowEditor& editor = dialog->Editor();
+    fill(editor);
+    editor.UpdateArticles();
+    dialog->TransferDataToWindow();
+    return dialog->Validate() && dialog->TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
+}
+
+void ChooseFirstHardware(WindowEditor& editor)
+{
+    editor.TransferDataFromWindow();
+    editor.FillHingeTypes();
+    editor.m_choTipoCerniera.Select(0);
+    editor.TransferDataFromWindow();
+    editor.FillHingeFinishes();
+    editor.m_choFinituraCerniera.Select(0);
+    editor.m_choCodiceComando.Select(0);
+    editor.TransferDataFromWindow();
+    editor.FillHandleFinishes();
+    editor.m_choFinituraComando.Select(0);
 }

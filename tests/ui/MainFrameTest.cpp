@@ -21,20 +21,6 @@
 
 namespace {
 
-// Fills the window dialog as a user would and confirms it when it validates.
-int FillAndConfirm(wxDialog* shown, const std::function<void(WindowEditor&)>& fill)
-{
-    auto* dialog = dynamic_cast<CDatiSerramentoDialog*>(shown);
-    if (!dialog)
-        return wxID_CANCEL;
-    dialog->TransferDataToWindow();
-    WindowEditor& editor = dialog->Editor();
-    fill(editor);
-    editor.UpdateArticles();
-    dialog->TransferDataToWindow();
-    return dialog->Validate() && dialog->TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
-}
-
 class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -123,16 +109,7 @@ TEST_F(MainFrameTest, AddModifyAndDeleteWindows)
                 e.m_txtAltezzaAnta.text = "1300";
                 e.m_txtSpessoreVetro.text = "24";
                 e.m_radConfezionamento.selection = 1;
-                e.TransferDataFromWindow();
-                e.FillHingeTypes();
-                e.m_choTipoCerniera.Select(0);
-                e.TransferDataFromWindow();
-                e.FillHingeFinishes();
-                e.m_choFinituraCerniera.Select(0);
-                e.m_choCodiceComando.Select(0);
-                e.TransferDataFromWindow();
-                e.FillHandleFinishes();
-                e.m_choFinituraComando.Select(0);
+                ChooseFirstHardware(e);
             });
         });
         frame->AddWindow();

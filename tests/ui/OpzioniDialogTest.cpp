@@ -190,21 +190,36 @@ TEST(OpzioniDialog, CanBeMadeByClassNameAndCreatedLater)
     EXPECT_EQ(dialog->m_txtRagioneSociale, dialog->FindWindow(10036));
 }
 
-// The packs option shows the settings' value; OK stores the box, Annulla
-// leaves the settings alone, and the settings file keeps it for the next start.
-TEST(OpzioniDialog, OrdinaAConfezioniIntereIsStoredByOk)
+namespace {
+
+// One yes/no option of the dialog: its box, the setting it stands for, the
+// other option's setting (which the box must leave alone), its settings key
+// and the value a fresh store gives.
+struct OptionBox {
+    wxCheckBox* COpzioniDialog::*box;
+    int id;
+    bool CAppSettings::*setting;
+    bool CAppSettings::*other;
+    const char* key;
+    bool byDefault;
+};
+
+// The box shows the settings' value; OK stores the box, Annulla leaves the
+// settings alone, the other option is untouched, and the settings file keeps
+// the value for the next start.
+void CheckOptionBox(const OptionBox& option)
 {
     ScopedStore store;
     CAppSettings& settings = wxGetApp().m_settings;
     const CAppSettings saved = settings;
-    const auto answer = [](COpzioniDialog& dialog, bool check, int button) {
-        wxTheApp->CallAfter([&dialog, check, button] {
-            dialog.m_chkOrdinaConfezioni->SetValue(check);
+    const auto answer = [&option](COpzioniDialog& dialog, bool check, int button) {
+        wxTheApp->CallAfter([&dialog, &option, check, button] {
+            (dialog.*option.box)->SetValue(check);
             wxCommandEvent click(wxEVT_BUTTON, button);
             click.SetEventObject(dialog.FindWindow(button));
             dialog.FindWindow(button)->GetEventHandler()->ProcessEvent(click);
             if (dialog.IsModal())
-                dialog.EndModal(wxID_NONE);
+                dialog.EndModal(wxID_NONE); // the button did nothing: do not hang
         });
         return dialog.ShowModal();
     };
@@ -220,80 +235,42 @@ TEST(OpzioniDialog, OrdinaAConfezioniIntereIsStoredByOk)
         {true, false, wxID_CANCEL, true},
     };
     for (const auto& c : cases) {
-        settings.OrderInPacks = c.before;
+        settings.*option.setting = c.before;
+        settings.*option.other = !c.before;
         COpzioniDialog dialog(nullptr);
-        ASSERT_EQ(dialog.m_chkOrdinaConfezioni, dialog.FindWindow(10300));
-        EXPECT_EQ(dialog.m_chkOrdinaConfezioni->GetValue(), c.before);
+        ASSERT_EQ(dialog.*option.box, dialog.FindWindow(option.id));
+        EXPECT_EQ((dialog.*option.box)->GetValue(), c.before);
         EXPECT_EQ(answer(dialog, c.check, c.button), c.button);
-        EXPECT_EQ(settings.OrderInPacks, c.after) << c.before << " " << c.check << " " << c.button;
-    }
-
-    settings.OrderInPacks = false;
-    {
-        COpzioniDialog dialog(nullptr);
-        answer(dialog, true, wxID_OK);
-    }
-    settings.SaveSettings(store.Store());
-    EXPECT_TRUE(store.Store().ReadBool("/Settings/OrderInPacks", false));
-    CAppSettings back;
-    back.LoadSettings(store.Store());
-    EXPECT_TRUE(back.OrderInPacks);
-    settings = saved;
-}
-
-// The drawings option works as the packs option, each box for its own
-// setting; the settings file keeps it, and a fresh store has it on.
-TEST(OpzioniDialog, DisegniQuotatiNelleStampeIsStoredByOk)
-{
-    ScopedStore store;
-    CAppSettings& settings = wxGetApp().m_settings;
-    const CAppSettings saved = settings;
-    const auto answer = [](COpzioniDialog& dialog, bool check, int button) {
-        wxTheApp->CallAfter([&dialog, check, button] {
-            dialog.m_chkDisegniStampe->SetValue(check);
-            wxCommandEvent click(wxEVT_BUTTON, button);
-            click.SetEventObject(dialog.FindWindow(button));
-            dialog.FindWindow(button)->GetEventHandler()->ProcessEvent(click);
-            if (dialog.IsModal())
-                dialog.EndModal(wxID_NONE);
-        });
-        return dialog.ShowModal();
-    };
-    const struct {
-        bool before;
-        bool check;
-        int button;
-        bool after;
-    } cases[] = {
-        {false, true, wxID_OK, true},
-        {true, false, wxID_OK, false},
-        {false, true, wxID_CANCEL, false},
-        {true, false, wxID_CANCEL, true},
-    };
-    for (const auto& c : cases) {
-        settings.PrintDrawings = c.before;
-        settings.OrderInPacks = !c.before;
-        COpzioniDialog dialog(nullptr);
-        ASSERT_EQ(dialog.m_chkDisegniStampe, dialog.FindWindow(10301));
-        EXPECT_EQ(dialog.m_chkDisegniStampe->GetValue(), c.before);
-        EXPECT_EQ(dialog.m_chkOrdinaConfezioni->GetValue(), !c.before);
-        EXPECT_EQ(answer(dialog, c.check, c.button), c.button);
-        EXPECT_EQ(settings.PrintDrawings, c.after) << c.before << " " << c.check << " " << c.button;
-        EXPECT_EQ(settings.OrderInPacks, !c.before) << "the packs option is left as it was";
+        EXPECT_EQ(settings.*option.setting, c.after) << c.before << " " << c.check << " " << c.button;
+        EXPECT_EQ(settings.*option.other, !c.before) << "the other option is left as it was";
     }
 
     CAppSettings fresh;
     fresh.LoadSettings(store.Store());
-    EXPECT_TRUE(fresh.PrintDrawings);
-    settings.PrintDrawings = true;
+    EXPECT_EQ(fresh.*option.setting, option.byDefault);
+    settings.*option.setting = option.byDefault;
     {
         COpzioniDialog dialog(nullptr);
-        answer(dialog, false, wxID_OK);
+        answer(dialog, !option.byDefault, wxID_OK);
     }
     settings.SaveSettings(store.Store());
-    EXPECT_FALSE(store.Store().ReadBool("/Settings/PrintDrawings", true));
+    EXPECT_EQ(store.Store().ReadBool(option.key, option.byDefault), !option.byDefault);
     CAppSettings back;
     back.LoadSettings(store.Store());
-    EXPECT_FALSE(back.PrintDrawings);
+    EXPECT_EQ(back.*option.setting, !option.byDefault);
     settings = saved;
+}
+
+} // namespace
+
+TEST(OpzioniDialog, OrdinaAConfezioniIntereIsStoredByOk)
+{
+    CheckOptionBox({&COpzioniDialog::m_chkOrdinaConfezioni, 10300, &CAppSettings::OrderInPacks,
+        &CAppSettings::PrintDrawings, "/Settings/OrderInPacks", false});
+}
+
+TEST(OpzioniDialog, DisegniQuotatiNelleStampeIsStoredByOk)
+{
+    CheckOptionBox({&COpzioniDialog::m_chkDisegniStampe, 10301, &CAppSettings::PrintDrawings,
+        &CAppSettings::OrderInPacks, "/Settings/PrintDrawings", true});
 }

@@ -339,25 +339,10 @@ TEST_F(FrameDrawingTest, AModifiedWindowAndItsUndoAreDrawn)
     SelectRow(0);
     {
         ModalAnswer answer([](wxDialog* shown) {
-            auto* dialog = dynamic_cast<CDatiSerramentoDialog*>(shown);
-            if (!dialog)
-                return int(wxID_CANCEL);
-            dialog->TransferDataToWindow();
-            WindowEditor& e = dialog->Editor();
-            e.m_txtLarghezzaAnta.text = "900";
-            e.TransferDataFromWindow();
-            e.FillHingeTypes();
-            e.m_choTipoCerniera.Select(0);
-            e.TransferDataFromWindow();
-            e.FillHingeFinishes();
-            e.m_choFinituraCerniera.Select(0);
-            e.m_choCodiceComando.Select(0);
-            e.TransferDataFromWindow();
-            e.FillHandleFinishes();
-            e.m_choFinituraComando.Select(0);
-            e.UpdateArticles();
-            dialog->TransferDataToWindow();
-            return dialog->Validate() && dialog->TransferDataFromWindow() ? int(wxID_OK) : int(wxID_CANCEL);
+            return FillAndConfirm(shown, [](WindowEditor& e) {
+                e.m_txtLarghezzaAnta.text = "900";
+                ChooseFirstHardware(e);
+            });
         });
         frame->ModifySelectedWindow();
         ASSERT_EQ(answer.shown, 1);
