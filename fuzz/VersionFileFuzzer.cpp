@@ -39,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("a word holds a separator", file);
     if (file.version.empty() && !file.fileName.empty())
         Fail("a file name without a version", file);
+    for (const wxString& word : {file.version, file.fileName}) {
+        const wxScopedCharBuffer utf8 = word.utf8_str();
+        if (wxString::FromUTF8(utf8.data(), utf8.length()) != word)
+            Fail("a word does not survive being written as UTF-8", file);
+    }
 
     // Against itself, against the other word and against the program's own version.
     const wxString words[] = {file.version, file.fileName, PROGRAM_VERSION, REQUIRED_ARCHIVE_VERSION};

@@ -56,6 +56,8 @@ TEST(CsvReaderTest, ReadsWhatSpreadsheetsWrite)
         {"a quote inside an unquoted field is text", "A,B\n5\"2,x\n", "1:A|B\n2:5\"2|x\n"},
         {"blanks are kept", "A,B\n 1 , x\t\n", "1:A|B\n2: 1 | x\t\n"},
         {"UTF-8 text", "Nome\nCamera \xC3\xA8 \xE2\x82\xAC\n", "1:Nome\n2:Camera \xC3\xA8 \xE2\x82\xAC\n"},
+        {"the highest code points", "Nome\n\xEF\xBF\xBD \xF4\x8F\xBF\xBF\n",
+            "1:Nome\n2:\xEF\xBF\xBD \xF4\x8F\xBF\xBF\n"},
         {"nothing at all", "", ""},
         {"only a byte-order mark and line ends", "\xEF\xBB\xBF\r\n\n", ""},
     };
@@ -82,6 +84,11 @@ TEST(CsvReaderTest, RefusesBrokenQuotesAndText)
             "riga 2, colonna 1: testo dopo le virgolette di chiusura\n"
             "riga 3, colonna 2: testo dopo le virgolette di chiusura\n"},
         {"bytes that are not UTF-8", "A;B\nok;Camera \xE8\n", "riga 2, colonna 2: il testo non e' in UTF-8\n"},
+        {"a code point above U+10FFFF, a surrogate, a cut sequence",
+            "A;B\n\xF4\x90\x80\x80;ok\nok;\xED\xA0\x80\nok;Sala \xE2\x82\n",
+            "riga 2, colonna 1: il testo non e' in UTF-8\n"
+            "riga 3, colonna 2: il testo non e' in UTF-8\n"
+            "riga 4, colonna 2: il testo non e' in UTF-8\n"},
     };
     for (const ProblemCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include "document/CsvReader.h"
 
+#include "app/UnicodeText.h"
+
 #include <wx/intl.h>
 
 #include <string>
@@ -127,11 +129,12 @@ private:
 
     wxString ToText(const std::string& bytes, int line, int column)
     {
-        const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-        if (text.empty() && !bytes.empty())
+        if (!IsUtf8(bytes.data(), bytes.size())) {
             m_table.problems.push_back(
                 wxString::Format(_("riga %d, colonna %d: il testo non e' in UTF-8"), line, column));
-        return text;
+            return wxString();
+        }
+        return wxString::FromUTF8(bytes.data(), bytes.size());
     }
 
     const char* m_data;

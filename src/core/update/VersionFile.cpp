@@ -1,5 +1,7 @@
 #include "update/VersionFile.h"
 
+#include "app/UnicodeText.h"
+
 #include <wx/strconv.h>
 #include <wx/tokenzr.h>
 
@@ -31,7 +33,10 @@ wxString Decode(const std::string& bytes)
 VersionFile ParseVersionFile(const std::string& bytes)
 {
     VersionFile file;
-    wxStringTokenizer words(Decode(bytes), " \t\r\n", wxTOKEN_STRTOK);
+    wxString text = Decode(bytes);
+    if (!IsUnicodeText(text))
+        text.clear(); // as an answer that cannot be decoded at all
+    wxStringTokenizer words(text, " \t\r\n", wxTOKEN_STRTOK);
     if (words.HasMoreTokens())
         file.version = words.GetNextToken();
     if (words.HasMoreTokens())

@@ -56,6 +56,12 @@ TEST(VersionFileTest, ReadsTheFirstTwoWordsWhateverTheEncodingAndSpacing)
              12),
             "0.9", "p"},
         {"1 caf\xC3\xA9.zip", "1", "caf\xC3\xA9.zip"},
+        // Code points beyond Unicode cannot be written back: the answer reads as unreadable.
+        {"20300101 Zorvath_\xF4\x90\x92\x9A.zip", "", ""},
+        {std::string("\xFF\xFE\0\0"
+                     "1\0\0\0 \0\0\0\0\0\x11\0",
+             16),
+            "", ""},
         {"  0.9  \n", "0.9", ""},
         {"", "", ""},
     };
