@@ -23,7 +23,7 @@ GLASS_FIELD = (614, 111)
 DOUBLE_SASH = (120, 75)
 KEEPER_CHOICE = (151, 385)
 OK_BUTTON = (-149, 385)
-ADD_BUTTON = (588, 309)  # in the main frame, at its default place
+ADD_BUTTON = (412, 309)  # in the main frame, at its default place
 
 
 def xdotool(*args):

@@ -306,6 +306,33 @@ TEST_F(FrameDrawingTest, ShowsTheSelectedWindowOrNothing)
     EXPECT_EQ(DrawnSizes(), "none");
 }
 
+// Beside the list and the buttons, the drawing takes the list's height: in the
+// frame's first size it stays large enough for its figures, and on a wide
+// frame it leaves the list most of the width for its columns.
+TEST_F(FrameDrawingTest, TheDrawingStandsBesideTheListAtEverySize)
+{
+    SelectRow(0);
+    const struct {
+        wxSize frame;
+        int drawingWidthAtLeast;
+        double listShareAtLeast; // of the frame's client width
+    } cases[] = {{{600, 400}, frame->FromDIP(170), 0.4}, {{1280, 900}, frame->FromDIP(170), 0.65}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame.x);
+        frame->SetSize(c.frame);
+        Pump(100);
+        const wxRect list = frame->m_lstSerramenti->GetRect();
+        const wxRect drawing = frame->m_drawing->GetRect();
+        EXPECT_GT(drawing.GetLeft(), list.GetRight());
+        EXPECT_EQ(drawing.GetTop(), list.GetTop());
+        EXPECT_EQ(drawing.GetHeight(), list.GetHeight());
+        EXPECT_GE(drawing.GetWidth(), c.drawingWidthAtLeast);
+        EXPECT_GE(drawing.GetHeight(), 120);
+        EXPECT_GE(list.GetWidth(), c.listShareAtLeast * frame->GetClientSize().x);
+        EXPECT_GT(InkedPixels(frame->m_drawing->Snapshot().ConvertToImage()), 1000);
+    }
+}
+
 TEST_F(FrameDrawingTest, FollowsEveryChangeOfTheJob)
 {
     SelectRow(0);

@@ -130,11 +130,9 @@ void CMainFrame::CreateControls()
     main->Add(body, wxSizerFlags(1).Expand().Border(wxALL, 5));
     m_lstSerramenti = new WindowListCtrl(
         panel, ID_LIST, wxDefaultPosition, wxSize(100, 100), wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER);
-    body->Add(m_lstSerramenti, wxSizerFlags(3).Expand().Border(wxALL, 5));
-    // The buttons stay next to the list; the selected window's drawing
-    // takes the rest of their column, a quarter of the room the list leaves.
+    body->Add(m_lstSerramenti, wxSizerFlags(1).Expand().Border(wxALL, 5));
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    body->Add(buttons, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    body->Add(buttons, wxSizerFlags().Expand().Border(wxALL, 5));
     m_btnAggiungi = new wxButton(panel, ID_AGGIUNGI, _("Aggiungi"));
     m_btnAggiungi->SetToolTip(_("Aggiunge un elemento alla commessa"));
     buttons->Add(m_btnAggiungi, wxSizerFlags().CenterHorizontal().Border(wxLEFT | wxRIGHT | wxBOTTOM, 5));
@@ -144,9 +142,12 @@ void CMainFrame::CreateControls()
     m_btnElimina = new wxButton(panel, ID_ELIMINA, _("Elimina"));
     m_btnElimina->SetToolTip(_("Elimina l'elemento selezionato"));
     buttons->Add(m_btnElimina, wxSizerFlags().CenterHorizontal().Border(wxALL, 5));
+    // The selected window's drawing beside the buttons, the whole height of
+    // the list; its width follows the frame's (FitDrawingWidth).
     m_drawing = new WindowDrawingPanel(panel, wxID_ANY);
     m_drawing->ClearWindow();
-    buttons->Add(m_drawing, wxSizerFlags(1).Expand().Border(wxTOP, 5));
+    body->Add(m_drawing, wxSizerFlags().Expand().Border(wxALL, 5));
+    FitDrawingWidth(GetClientSize().x);
 
     // "Nome" and "Quantita'" first, then what tells the windows apart.
     m_lstSerramenti->CreateColumns();
@@ -159,6 +160,7 @@ void CMainFrame::BindEvents()
 {
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitDrawingWidth(GetClientSize().x);
         event.Skip(); // the toolkit lays the controls out
         if (!m_initializing)
             CallAfter([this] { LayoutListColumns(); });
@@ -275,6 +277,16 @@ void CMainFrame::InstallDropTargets()
 // room the others leave; the others fit their headings and the rows on
 // screen. Widths the user chose stay.
 void CMainFrame::LayoutListColumns() { m_lstSerramenti->LayoutColumns(); }
+
+void CMainFrame::FitDrawingWidth(int frameWidth)
+{
+    // With the buttons beside it, a quarter of the frame, so that on a
+    // 1280-pixel screen the list still shows its status column; but never
+    // too narrow for readable figures, as in the frame's first size.
+    const int width = std::max(FromDIP(170), frameWidth / 4 - FromDIP(100));
+    if (m_drawing->GetMinSize().x != width)
+        m_drawing->SetMinSize(wxSize(width, m_drawing->GetMinSize().y));
+}
 
 void CMainFrame::StoreGeometry()
 {

@@ -136,6 +136,7 @@ private:
     bool FilesDropped(const wxArrayString& paths);
     void OpenDroppedFiles(const DroppedFiles& dropped);
     void LayoutListColumns();
+    void FitDrawingWidth(int frameWidth);
     void StoreGeometry();
     void ShowRecentFiles();
     void MarkModified();

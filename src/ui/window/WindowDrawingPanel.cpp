@@ -93,8 +93,9 @@ void WindowDrawingPanel::Paint(wxDC& dc, const wxSize& size) const
     if (!gc)
         return;
     gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
-    // Figures readable on small panels, not shouting on big ones.
-    const double font = std::clamp(std::min(size.x, size.y) / 28.0, 8.0, 14.0);
+    // Figures as large as the interface's own texts on small panels, a
+    // little larger on big ones.
+    const double font = std::clamp(std::min(size.x, size.y) / 24.0, double(FromDIP(11)), double(FromDIP(16)));
     const DrawingScene scene(*m_drawing, {0, 0, double(size.x), double(size.y)}, font);
     WxDrawingRenderer::Draw(*gc, scene);
 }
