@@ -129,12 +129,14 @@ private:
 
     wxString ToText(const std::string& bytes, int line, int column)
     {
-        if (!IsUtf8(bytes.data(), bytes.size())) {
+        // The toolkit gives an empty text for bytes it cannot decode.
+        const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+        if ((text.empty() && !bytes.empty()) || !IsUnicodeText(text)) {
             m_table.problems.push_back(
                 wxString::Format(_("riga %d, colonna %d: il testo non e' in UTF-8"), line, column));
             return wxString();
         }
-        return wxString::FromUTF8(bytes.data(), bytes.size());
+        return text;
     }
 
     const char* m_data;

@@ -143,11 +143,11 @@ void CMainFrame::CreateControls()
     m_btnElimina->SetToolTip(_("Elimina l'elemento selezionato"));
     buttons->Add(m_btnElimina, wxSizerFlags().CenterHorizontal().Border(wxALL, 5));
     // The selected window's drawing beside the buttons, the whole height of
-    // the list; its width follows the frame's (FitDrawingWidth).
+    // the list; its width follows the frame's on every size event
+    // (FitDrawingWidth).
     m_drawing = new WindowDrawingPanel(panel, wxID_ANY);
     m_drawing->ClearWindow();
     body->Add(m_drawing, wxSizerFlags().Expand().Border(wxALL, 5));
-    FitDrawingWidth(GetClientSize().x);
 
     // "Nome" and "Quantita'" first, then what tells the windows apart.
     m_lstSerramenti->CreateColumns();
