@@ -382,7 +382,7 @@ class Export(CliCase):
             self.assertIn(figure, words)
         self.assertLess(section.index("Cucina"), section.index("Sala"))
         self.assertLess(section.index("Sala"), section.index("Bagno"))
-        self.assertEqual(section.count("Vetro 24 mm, quantità"), 3)
+        self.assertEqual(section.count("Vetro 24 mm, quantita'"), 3)
 
         # The outputs without drawings ignore the flag.
         for fmt in ("txt", "order-html"):

@@ -41,7 +41,7 @@ class Drawing(unittest.TestCase):
         self.assertEqual(root.tag, SVG + "svg")
         texts = [t.text for t in root.iter(SVG + "text")]
         # Window 1 (counted from 0) is a double window, main sash 700 on the left beside 650, 1500 high.
-        self.assertEqual(texts, ["700", "650", "1500", "Vetro 24 mm, quantità 1"])
+        self.assertEqual(texts, ["700", "650", "1500", "Vetro 24 mm, quantita' 1"])
 
     def test_png_has_the_asked_width(self):
         for width in ("800", "321"):
@@ -63,7 +63,7 @@ class Drawing(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         text = subprocess.run(["pdftotext", self.path("cucina.pdf"), "-"], capture_output=True, text=True,
                               check=True).stdout
-        for figure in ("800", "1200", "Vetro 24 mm, quantità 2"):
+        for figure in ("800", "1200", "Vetro 24 mm, quantita' 2"):
             self.assertIn(figure, text)
         info = subprocess.run(["pdfinfo", self.path("cucina.pdf")], capture_output=True, text=True,
                               check=True).stdout
