@@ -6,6 +6,8 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
 
 #include <functional>
 
@@ -15,6 +17,7 @@
 #include "app/Constants.h"
 #include "app/KalvexApp.h"
 #include "catalogue/Formatting.h"
+#include "document/Autosave.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/WindowListCtrl.h"
 #include "window/DatiSerramentoDialog.h"
@@ -562,4 +565,40 @@ TEST_F(MainFrameTest, AClientOfSpacesOnlyIsNoClient)
     app.messages.Clear();
     EXPECT_TRUE(frame->SaveJob());
     EXPECT_EQ(app.messages.Transcript(), "");
+}
+
+// The recovery question gives the autosave's date and time as the interface
+// language writes them, not as the C library does ("12/18/26").
+TEST_F(MainFrameTest, TheRecoveryQuestionWritesItsDateAsTheInterfaceLanguage)
+{
+    const wxString folder = app.dir.File("state");
+    const InterfaceLocale previous = wxGetApp().m_locale;
+    wxString previousLanguage;
+    const bool hadLanguage = wxGetEnv("LANGUAGE", &previousLanguage);
+    for (const auto& [language, when] :
+        {std::pair<const char*, const char*>{"it_IT", "18/12/2026 21:07"}, {"de_DE", "18.12.2026 21:07"}}) {
+        SCOPED_TRACE(language);
+        {
+            Autosave left(folder); // ends without removing its autosave, as a crash does
+            CCommessa job;
+            job.Cliente = "Rossi";
+            job.Modificata = true;
+            ASSERT_TRUE(left.Write(job));
+            const wxDateTime written(18, wxDateTime::Dec, 2026, 21, 7, 0);
+            ASSERT_TRUE(wxFileName(left.JobPath()).SetTimes(nullptr, &written, nullptr));
+        }
+        wxGetApp().m_locale.Init(LanguageForCanonicalName(language), CORVANE_OUTPUT_DIR "/languages");
+        frame->StartAutosave(app.dir.File("mine"), 0);
+        app.messages.Clear();
+        app.messages.ScriptAnswers({false}); // the changes are given up
+        frame->OfferLeftOverAutosaves(folder);
+        ASSERT_EQ(app.messages.Messages().size(), 1u);
+        EXPECT_NE(app.messages.Messages()[0].text.Find(when), wxNOT_FOUND) << app.messages.Transcript();
+    }
+    wxGetApp().m_locale = previous;
+    wxTranslations::Set(nullptr);
+    if (hadLanguage)
+        wxSetEnv("LANGUAGE", previousLanguage);
+    else
+        wxUnsetEnv("LANGUAGE");
 }
