@@ -270,6 +270,12 @@ TEST_F(WindowListTest, AtTheFirstSizeTheNameMarksAnIncompleteWindowAndTheTooltip
         Pump(150);
         EXPECT_EQ(list->RowsToolTip(), r.tooltip);
     }
+    // A change of the job may change the status: the tooltip waits for the next move.
+    frame->RefreshWindowList();
+    EXPECT_EQ(list->RowsToolTip(), "");
+    simulator.MouseMove(frame->ClientToScreen(wxPoint(5, 5)));
+    Pump(150);
+
     const wxImage screen = Screen(app.dir);
     for (const auto& r : rows) {
         wxRect name;

@@ -72,8 +72,11 @@ void WindowListCtrl::CreateColumns()
 
 void WindowListCtrl::ShowCurrentJob()
 {
-    // Any change of the job may change any window's status.
+    // Any change of the job may change any window's status, the one in the
+    // tooltip too: the mouse's next move asks for it again.
     m_statuses.clear();
+    if (m_rows && !RowsToolTip().empty())
+        m_rows->UnsetToolTip();
     const long selected = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (selected != -1)
         SetItemState(selected, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
