@@ -111,10 +111,71 @@ TEST(InterfaceLanguage, StoredChoiceRoundTrip)
         EXPECT_EQ(ReadStoredLanguage(*config), wxLANGUAGE_DEFAULT);
     }
 
-    const wxArrayString texts = LanguageChoiceTexts();
-    ASSERT_EQ(texts.size(), 7u);
-    EXPECT_EQ(texts[0], "(Use default language)");
-    EXPECT_EQ(texts[6], "Spanish");
+    // Each choice stored is the entry the dialog starts on next time.
+    for (int choice = 0; choice <= 6; ++choice) {
+        StoreLanguageChoice(*config, choice);
+        EXPECT_EQ(StoredLanguageChoice(*config), choice);
+    }
+}
+
+TEST(InterfaceLanguage, TheDialogStartsOnTheStoredChoice)
+{
+    TempDir dir;
+    auto config = ConfigAt(dir.File("Corvane.conf"));
+    EXPECT_EQ(StoredLanguageChoice(*config), 0) << "nothing stored: the default entry";
+    const struct {
+        const char* stored;
+        int choice;
+    } cases[] = {
+        {"default", 0},
+        {"", 0},
+        {"en_GB", 1},
+        {"fr_FR", 2},
+        {"de_DE", 3},
+        {"it_IT", 4},
+        {"ru_RU", 5},
+        {"es_ES", 6},
+        {"fr_CA", 2}, // a regional variant: its language's entry
+        {"de", 3},
+        {"en_US", 1},
+        {"pt_BR", 0}, // a language the program does not offer
+        {"xx_NOPE", 0},
+    };
+    for (const auto& c : cases) {
+        config->Write("/Settings/ui_language", c.stored);
+        EXPECT_EQ(StoredLanguageChoice(*config), c.choice) << c.stored;
+    }
+}
+
+// A user who cannot read the interface's language still finds their own:
+// every language is named in itself, whatever the interface speaks.
+TEST(InterfaceLanguage, TheDialogNamesEachLanguageInItself)
+{
+    const char* const own[] = {"English",
+        "Fran\xC3\xA7"
+        "ais",
+        "Deutsch", "Italiano", "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9", "Espa\xC3\xB1ol"};
+    const struct {
+        const char* interface;
+        const char* defaultEntry;
+    } interfaces[] = {
+        {"it_IT", "(Usa la lingua predefinita)"},
+        {"fr_FR",
+            "(Utiliser la langue par d\xC3\xA9"
+            "faut)"},
+        {"de_DE", "(Standardsprache verwenden)"},
+    };
+    for (const auto& i : interfaces) {
+        SCOPED_TRACE(i.interface);
+        InterfaceLocale locale;
+        locale.Init(LanguageForCanonicalName(i.interface), CORVANE_OUTPUT_DIR "/languages");
+        const wxArrayString texts = LanguageChoiceTexts();
+        ASSERT_EQ(texts.size(), 7u);
+        EXPECT_EQ(texts[0], wxString::FromUTF8(i.defaultEntry)) << "the default entry is translated";
+        for (int language = 0; language < KNOWN_LANGUAGE_COUNT; ++language)
+            EXPECT_EQ(texts[static_cast<std::size_t>(language) + 1], wxString::FromUTF8(own[language])) << language;
+    }
+    wxTranslations::Set(nullptr);
 }
 
 TEST(InterfaceLanguage, TheEnglishCatalogueTranslatesTheInterface)

@@ -6,6 +6,8 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
 
 #include <functional>
 
@@ -15,9 +17,11 @@
 #include "app/Constants.h"
 #include "app/KalvexApp.h"
 #include "catalogue/Formatting.h"
+#include "document/Autosave.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/WindowListCtrl.h"
 #include "window/DatiSerramentoDialog.h"
+#include "window/WindowDrawingPanel.h"
 
 namespace {
 
@@ -228,7 +232,7 @@ TEST_F(MainFrameTest, SaveOpenAndRecentFiles)
     wxRemoveFile(gone);
     app.messages.Clear();
     frame->OpenRecent(0);
-    EXPECT_EQ(app.messages.Transcript(), "error: Questo file non esiste piu'\n");
+    EXPECT_EQ(app.messages.Transcript(), "error: Questo file non esiste piu'\n\n" + gone + "\n") << "it names the file";
     EXPECT_EQ(wxGetApp().m_settings.m_fileHistory.GetFile(0), path);
     frame->OpenRecent(0);
     EXPECT_EQ(Job().FilePath, path);
@@ -447,4 +451,154 @@ TEST_F(MainFrameTest, AMillionWindowsShowAtOnce)
     frame->StartNewJob();
     EXPECT_EQ(frame->m_lstSerramenti->GetItemCount(), 0);
     EXPECT_EQ(frame->SelectedWindow(), -1);
+}
+
+namespace {
+
+std::string ThreeWindowJob()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvx_root><Cliente>Rossi</Cliente><Estrusore>2</Estrusore>"
+           "<Profilo>201</Profilo><Serramenti><Numero>3</Numero>"
+           "<Serramento0><Nome>Cucina</Nome><Quantita>3</Quantita></Serramento0>"
+           "<Serramento1><Nome>Sala</Nome><Quantita>1</Quantita></Serramento1>"
+           "<Serramento2><Quantita>2</Quantita></Serramento2></Serramenti></kvx_root>\n";
+}
+
+} // namespace
+
+// What was added is selected, drawn and ready for the keyboard; after a
+// delete the window that took the deleted one's place is, else the one before.
+TEST_F(MainFrameTest, TheAddedWindowAndTheOneAfterADeleteAreSelected)
+{
+    const wxString path = app.dir.File("villa.zvt");
+    WriteFileBytes(path, ThreeWindowJob());
+    ASSERT_TRUE(frame->OpenJobFile(path));
+    Pump(100);
+    ASSERT_EQ(frame->SelectedWindow(), -1);
+    {
+        ModalAnswer answer([](wxDialog* dialog) {
+            return FillAndConfirm(dialog, [](WindowEditor& e) {
+                e.m_txtNome.text = "Bagno";
+                e.m_txtQuantita.text = "1";
+                e.m_txtLarghezzaAnta.text = "700";
+                e.m_txtAltezzaAnta.text = "1300";
+                e.m_txtSpessoreVetro.text = "24";
+                ChooseFirstHardware(e);
+            });
+        });
+        frame->AddWindow();
+        ASSERT_EQ(answer.shown, 1);
+    }
+    ASSERT_EQ(Job().Serramenti.size(), 4u) << app.messages.Transcript();
+    EXPECT_EQ(frame->SelectedWindow(), 3);
+    EXPECT_TRUE(frame->m_drawing->HasWindow());
+    EXPECT_EQ(frame->m_drawing->Drawing().Width(), 700) << "the new window is the one drawn";
+    const wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus && (focus == frame->m_lstSerramenti || focus->GetParent() == frame->m_lstSerramenti))
+        << "Enter or Delete act on it";
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(frame->m_btnModifica->IsEnabled());
+
+    // Cancelling the window dialog adds nothing and selects nothing new.
+    frame->m_lstSerramenti->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    {
+        ModalAnswer answer([](wxDialog*) { return wxID_CANCEL; });
+        frame->AddWindow();
+    }
+    EXPECT_EQ(Job().Serramenti.size(), 4u);
+    EXPECT_EQ(frame->SelectedWindow(), 0);
+
+    const struct {
+        long selected;
+        const char* named; // the window's name on a line of its own
+        std::vector<wxString> left;
+        int selectedAfter;
+    } deletes[] = {
+        {1, "Sala", {"Cucina", "", "Bagno"}, 1},     // the next one takes its place
+        {1, "(senza nome)", {"Cucina", "Bagno"}, 1}, // a window without a name
+        {1, "Bagno", {"Cucina"}, 0},                 // the last one: the one before
+        {0, "Cucina", {}, -1},                       // the only one: nothing is left
+    };
+    for (const auto& d : deletes) {
+        SCOPED_TRACE(d.named);
+        frame->m_lstSerramenti->SetItemState(d.selected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        app.messages.Clear();
+        app.messages.ScriptAnswers({true});
+        frame->DeleteSelectedWindow();
+        EXPECT_EQ(app.messages.Transcript(),
+            std::string("question: Sei sicuro di voler eliminare questo serramento?\n\n") + d.named + "\n");
+        std::vector<wxString> names;
+        for (const CSerramento& window : Job().Serramenti)
+            names.push_back(window.Nome);
+        EXPECT_EQ(names, d.left);
+        EXPECT_EQ(frame->SelectedWindow(), d.selectedAfter);
+        EXPECT_EQ(frame->m_drawing->HasWindow(), d.selectedAfter >= 0) << "the drawing follows the selection";
+    }
+
+    // No keeps the window and its selection.
+    WriteFileBytes(path, ThreeWindowJob());
+    ASSERT_TRUE(frame->OpenJobFile(path));
+    frame->m_lstSerramenti->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    app.messages.Clear();
+    app.messages.ScriptAnswers({false});
+    frame->DeleteSelectedWindow();
+    EXPECT_EQ(Job().Serramenti.size(), 3u);
+    EXPECT_EQ(frame->SelectedWindow(), 2);
+}
+
+// A client typed as spaces only is no client.
+TEST_F(MainFrameTest, AClientOfSpacesOnlyIsNoClient)
+{
+    const wxString path = app.dir.File("villa.zvt");
+    WriteFileBytes(path, ThreeWindowJob());
+    ASSERT_TRUE(frame->OpenJobFile(path));
+    for (const char* client : {"", "   ", "\t \t", "\xC2\xA0"}) {
+        SCOPED_TRACE(client);
+        frame->m_txtCliente->SetValue(wxString::FromUTF8(client));
+        app.messages.Clear();
+        EXPECT_FALSE(frame->SaveJob());
+        EXPECT_EQ(app.messages.Transcript(), "error: E' necessario digitare il cliente\n");
+        EXPECT_TRUE(Job().Modificata);
+        EXPECT_EQ(ReadFileBytes(path), ThreeWindowJob()) << "nothing saved";
+    }
+    frame->m_txtCliente->SetValue(" Rossi ");
+    app.messages.Clear();
+    EXPECT_TRUE(frame->SaveJob());
+    EXPECT_EQ(app.messages.Transcript(), "");
+}
+
+// The recovery question gives the autosave's date and time as the interface
+// language writes them, not as the C library does ("12/18/26").
+TEST_F(MainFrameTest, TheRecoveryQuestionWritesItsDateAsTheInterfaceLanguage)
+{
+    const wxString folder = app.dir.File("state");
+    const InterfaceLocale previous = wxGetApp().m_locale;
+    wxString previousLanguage;
+    const bool hadLanguage = wxGetEnv("LANGUAGE", &previousLanguage);
+    for (const auto& [language, when] :
+        {std::pair<const char*, const char*>{"it_IT", "18/12/2026 21:07"}, {"de_DE", "18.12.2026 21:07"}}) {
+        SCOPED_TRACE(language);
+        {
+            Autosave left(folder); // ends without removing its autosave, as a crash does
+            CCommessa job;
+            job.Cliente = "Rossi";
+            job.Modificata = true;
+            ASSERT_TRUE(left.Write(job));
+            const wxDateTime written(18, wxDateTime::Dec, 2026, 21, 7, 0);
+            ASSERT_TRUE(wxFileName(left.JobPath()).SetTimes(nullptr, &written, nullptr));
+        }
+        wxGetApp().m_locale.Init(LanguageForCanonicalName(language), CORVANE_OUTPUT_DIR "/languages");
+        frame->StartAutosave(app.dir.File("mine"), 0);
+        app.messages.Clear();
+        app.messages.ScriptAnswers({false}); // the changes are given up
+        frame->OfferLeftOverAutosaves(folder);
+        ASSERT_EQ(app.messages.Messages().size(), 1u);
+        EXPECT_NE(app.messages.Messages()[0].text.Find(when), wxNOT_FOUND) << app.messages.Transcript();
+    }
+    wxGetApp().m_locale = previous;
+    wxTranslations::Set(nullptr);
+    if (hadLanguage)
+        wxSetEnv("LANGUAGE", previousLanguage);
+    else
+        wxUnsetEnv("LANGUAGE");
 }

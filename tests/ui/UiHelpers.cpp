@@ -25,6 +25,7 @@ int AnswerLanguageDialog::Enter(wxDialog* dialog)
     if (!choose)
         return wxID_CANCEL;
     shownTitle = choose->GetTitle();
+    shownSelection = choose->GetSelection();
     for (wxWindow* child : choose->GetChildren())
         if (auto* list = dynamic_cast<wxListBox*>(child)) {
             shownChoices = list->GetStrings();

@@ -39,6 +39,7 @@ public:
     int shown = 0; // every modal dialog that tried to open
     wxString shownTitle;
     wxArrayString shownChoices;
+    int shownSelection = -1;        // the entry selected as the dialog opened
     bool allChoicesVisible = false; // the list is tall enough for every entry
 
 protected:

@@ -9,9 +9,11 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/mstream.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/wxsqlite3.h>
@@ -180,7 +182,9 @@ TEST_F(UpdateDialogTest, ShowsWhatTheCheckFound)
         MakeDialog(dialog);
         EXPECT_EQ(RunModal(dialog), c.closes);
         EXPECT_EQ(Shown(dialog), c.shown);
-        EXPECT_TRUE(wxWindow::FindWindowByName("m_lblRicerca", &dialog)->IsShown());
+        EXPECT_EQ(wxWindow::FindWindowByName("m_lblRicerca", &dialog)->IsShown(), c.closes)
+            << "the searching text goes once the answer has come";
+        EXPECT_TRUE(dialog.m_btnChiudi->IsShown());
         EXPECT_EQ(app.messages.Transcript(), c.transcript);
     }
 }
@@ -228,6 +232,7 @@ TEST_F(UpdateDialogTest, ClosingTheDialogDuringTheDownloadCancelsIt)
         {"close", [](CDlgControlloAggiornamenti& dialog) { dialog.Close(); }},
         // A real key press, through the display to whichever control has the focus.
         {"escape", [](CDlgControlloAggiornamenti&) { wxUIActionSimulator().Char(WXK_ESCAPE); }},
+        {"close button", [](CDlgControlloAggiornamenti& dialog) { Click(dialog.m_btnChiudi); }},
     };
     for (const auto& r : requests) {
         SCOPED_TRACE(r.name);
@@ -262,6 +267,106 @@ TEST_F(UpdateDialogTest, ClosingTheDialogDuringTheDownloadCancelsIt)
         EXPECT_EQ(date, demoDate);
         EXPECT_EQ(wxGetApp().m_archiveVersion, demoDate);
     }
+}
+
+// Once the check has answered, the close button, Escape and the title bar
+// each close the dialog, whatever it found.
+TEST_F(UpdateDialogTest, TheCloseButtonEscapeAndTheTitleBarCloseTheDialog)
+{
+    const struct {
+        const char* name;
+        std::function<void(CDlgControlloAggiornamenti&)> request;
+    } requests[] = {
+        {"close button", [](CDlgControlloAggiornamenti& dialog) { Click(dialog.m_btnChiudi); }},
+        // A real key press, through the display to whichever control has the focus.
+        {"escape", [](CDlgControlloAggiornamenti&) { wxUIActionSimulator().Char(WXK_ESCAPE); }},
+        {"title bar", [](CDlgControlloAggiornamenti& dialog) { dialog.Close(); }},
+    };
+    const struct {
+        const char* archiveFile;
+        std::set<std::string> shown;
+    } checks[] = {
+        {"20200101 Zorvath_20200101.zip", {"nessun"}}, // only texts: no other control to take the keys
+        {"20300101 Zorvath_20300101.zip", {"archivi", "btnArchivi"}},
+    };
+    for (const auto& check : checks) {
+        Serve(check.archiveFile, "0.81 corvane-0.81.tar.gz");
+        for (const auto& r : requests) {
+            SCOPED_TRACE(std::string(check.archiveFile) + " " + r.name);
+            CDlgControlloAggiornamenti dialog;
+            MakeDialog(dialog);
+            bool requested = false;
+            bool stillOpen = false;
+            int waited = 0;
+            wxTimer timer;
+            timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                if (!dialog.m_controlloEseguito || !dialog.IsModal())
+                    return;
+                if (!requested) {
+                    requested = true;
+                    EXPECT_EQ(Shown(dialog), check.shown);
+                    EXPECT_FALSE(wxWindow::FindWindowByName("m_lblRicerca", &dialog)->IsShown());
+                    EXPECT_EQ(dialog.m_btnChiudi->GetLabel(), "Chiudi");
+                    EXPECT_EQ(wxWindow::FindFocus(), dialog.m_btnChiudi);
+                    r.request(dialog);
+                } else if (++waited > 100) { // the request did nothing: end it here
+                    stillOpen = true;
+                    dialog.EndModal(wxID_OK);
+                }
+            });
+            timer.Start(20);
+            dialog.ShowModal();
+            timer.Stop();
+            EXPECT_TRUE(requested);
+            EXPECT_FALSE(stillOpen);
+            EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+            EXPECT_EQ(app.messages.Transcript(), "");
+        }
+    }
+}
+
+// After the dialog, closed by the user or by itself after its message, the
+// main window has the keyboard again.
+TEST_F(UpdateDialogTest, TheMainWindowGetsTheFocusBack)
+{
+    wxConfigBase::Get()->Write("/Settings/UpdateBaseURL", baseURL);
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Corvane");
+    auto* text = new wxTextCtrl(frame, wxID_ANY);
+    frame->Show();
+    Pump(200);
+    const struct {
+        const char* name;
+        const char* archiveFile; // none: the check fails and the dialog closes itself
+    } cases[] = {{"closed", "20200101 Zorvath_20200101.zip"}, {"failed check", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (wxFileExists(app.dir.File("version/kvx_versione_archivi.txt")))
+            wxRemoveFile(app.dir.File("version/kvx_versione_archivi.txt"));
+        Serve(c.archiveFile, "0.81 p");
+        text->SetFocus();
+        Pump(100);
+        ASSERT_EQ(wxWindow::FindFocus(), text);
+        app.messages.Clear();
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            auto* dialog
+                = wxDynamicCast(wxWindow::FindWindowById(CDlgControlloAggiornamenti::ID_DLGCONTROLLOAGGIORNAMENTI),
+                    CDlgControlloAggiornamenti);
+            if (dialog && dialog->IsModal() && dialog->m_controlloEseguito) {
+                timer.Stop();
+                Click(dialog->m_btnChiudi);
+            }
+        });
+        timer.Start(20);
+        RunUpdateCheck(text);
+        timer.Stop();
+        EXPECT_EQ(app.messages.Messages().size(), c.archiveFile ? 0u : 1u) << app.messages.Transcript();
+        Pump(300);
+        EXPECT_EQ(wxWindow::FindFocus(), text);
+        EXPECT_TRUE(frame->IsActive());
+    }
+    frame->Destroy();
+    Pump(20);
 }
 
 // A new archive is installed and the dialog closes; a damaged one shows its

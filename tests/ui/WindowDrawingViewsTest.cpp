@@ -346,12 +346,12 @@ TEST_F(FrameDrawingTest, FollowsEveryChangeOfTheJob)
         {"undo", [this] { frame->Undo(); }, "700 1300"},
         {"select the other", [this] { SelectRow(1); }, "1100 500 1400"},
         {"duplicate", [this] { frame->DuplicateSelectedWindow(); }, "1100 500 1400"},
-        {"delete",
+        {"delete the copy, the last one: the one before it is selected",
             [this] {
                 app.messages.ScriptAnswers({true});
                 frame->DeleteSelectedWindow();
             },
-            "none"},
+            "1100 500 1400"},
         {"undo the delete", [this] { frame->Undo(); }, "1100 500 1400"},
         {"redo the delete", [this] { frame->Redo(); }, "1100 500 1400"},
     };

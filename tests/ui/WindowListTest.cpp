@@ -128,6 +128,19 @@ int RedPixels(const wxImage& image)
     return red;
 }
 
+// Red, or red blended into the white background by antialiasing, as the
+// thin strokes of a mark alone are.
+int ReddishPixels(const wxImage& image)
+{
+    int red = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) > 180 && image.GetRed(x, y) - image.GetGreen(x, y) > 60
+                && image.GetRed(x, y) - image.GetBlue(x, y) > 60)
+                ++red;
+    return red;
+}
+
 } // namespace
 
 TEST_F(WindowListTest, EveryRowTellsItsWindowApart)
@@ -162,9 +175,9 @@ TEST_F(WindowListTest, EveryRowTellsItsWindowApart)
     EXPECT_TRUE(app.messages.Messages().empty()) << app.messages.Transcript();
 }
 
-// Only the status cells of incomplete windows are red, and only while their
-// row is not selected (a selected row has the selection's colours).
-TEST_F(WindowListTest, OnlyTheStatusOfAnIncompleteWindowIsRed)
+// The status and name cells of incomplete windows are red, and only while
+// their row is not selected (a selected row has the selection's colours).
+TEST_F(WindowListTest, AnIncompleteWindowHasItsNameAndStatusInRed)
 {
     OpenVilla();
     const auto cell = [&](const wxImage& screen, long item, int column) {
@@ -181,7 +194,8 @@ TEST_F(WindowListTest, OnlyTheStatusOfAnIncompleteWindowIsRed)
     ASSERT_TRUE(screen.IsOk());
     for (long item : {2L, 3L, 5L}) {
         EXPECT_GT(RedPixels(cell(screen, item, WindowSummary::STATUS)), 20) << item;
-        for (int column = 0; column < WindowSummary::STATUS; ++column)
+        EXPECT_GT(ReddishPixels(cell(screen, item, WindowSummary::NAME)), 20) << item;
+        for (int column = WindowSummary::NAME + 1; column < WindowSummary::STATUS; ++column)
             EXPECT_EQ(RedPixels(cell(screen, item, column)), 0) << item << " " << column;
     }
     for (long item : {0L, 1L, 4L})
@@ -192,6 +206,7 @@ TEST_F(WindowListTest, OnlyTheStatusOfAnIncompleteWindowIsRed)
     screen = Screen(app.dir);
     EXPECT_EQ(RedPixels(row(screen, 2)), 0) << "a selected row is drawn in the selection's colours";
     EXPECT_GT(RedPixels(cell(screen, 3, WindowSummary::STATUS)), 20);
+    EXPECT_GT(RedPixels(cell(screen, 3, WindowSummary::NAME)), 20);
 
     // Scrolled sideways, the red stays in its cell. The frame is as wide as
     // needed for a list about 650 pixels wide beside the drawing's column.
@@ -204,6 +219,75 @@ TEST_F(WindowListTest, OnlyTheStatusOfAnIncompleteWindowIsRed)
     const wxImage hinge = cell(screen, 3, WindowSummary::HINGE); // the cell beside it, on screen
     ASSERT_TRUE(hinge.IsOk());
     EXPECT_EQ(RedPixels(hinge), 0);
+}
+
+// At the frame's first size the status column lies beyond the list's right
+// edge: the name column, always in view, marks the incomplete windows, and
+// the row's tooltip tells why. The names the list gives out stay plain, so
+// typing a name's first letters still finds its row.
+TEST_F(WindowListTest, AtTheFirstSizeTheNameMarksAnIncompleteWindowAndTheTooltipTellsWhy)
+{
+    CloseFrame();
+    // As a first start makes it: the settings' default geometry.
+    CAppSettings& settings = wxGetApp().m_settings;
+    settings.x = 50;
+    settings.y = 50;
+    settings.w = 600;
+    settings.h = 400;
+    frame = NewMainFrame();
+    frame->Show();
+    list = frame->m_lstSerramenti;
+    Pump(100);
+    OpenVilla();
+    wxRect status;
+    ASSERT_TRUE(list->GetSubItemRect(3, WindowSummary::STATUS, status));
+    ASSERT_GT(status.x, list->GetClientSize().GetWidth()) << "the status column is out of view";
+
+    const char* const mark = "\xE2\x9A\xA0 "; // U+26A0, the warning sign
+    const struct {
+        long item;
+        const char* shown;
+        const char* tooltip;
+    } rows[] = {
+        {0, "Cucina", ""},
+        {2, "Portafinestra", WIDE_PIVOT},
+        {3, "Bagno", "Non e' stata selezionata nessuna cremonese o martellina"},
+        {4, "Camera", ""},
+        {5, "", "Nome del serramento mancante"},
+    };
+    wxUIActionSimulator simulator;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.item);
+        const bool incomplete = *r.tooltip != '\0';
+        const wxString expected = incomplete ? (wxString::FromUTF8(mark) + wxString::FromUTF8(r.shown)).Strip()
+                                             : wxString::FromUTF8(r.shown);
+        EXPECT_EQ(list->DisplayedText(r.item, WindowSummary::NAME), expected);
+        EXPECT_EQ(list->GetItemText(r.item, WindowSummary::NAME), r.shown);
+
+        wxRect rect;
+        ASSERT_TRUE(list->GetItemRect(r.item, rect));
+        simulator.MouseMove(list->ClientToScreen(rect.GetPosition() + wxPoint(30, rect.height / 2)));
+        Pump(150);
+        EXPECT_EQ(list->RowsToolTip(), r.tooltip);
+    }
+    // A change of the job may change the status: the tooltip waits for the next move.
+    frame->RefreshWindowList();
+    EXPECT_EQ(list->RowsToolTip(), "");
+    simulator.MouseMove(frame->ClientToScreen(wxPoint(5, 5)));
+    Pump(150);
+
+    const wxImage screen = Screen(app.dir);
+    for (const auto& r : rows) {
+        wxRect name;
+        ASSERT_TRUE(list->GetSubItemRect(r.item, WindowSummary::NAME, name));
+        EXPECT_EQ(ReddishPixels(Part(screen, list, name.Deflate(0, 1))) > 20, *r.tooltip != '\0') << r.item;
+    }
+
+    list->SetFocus();
+    Pump(100);
+    simulator.Char('b');
+    Pump(200);
+    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), 3) << "typing finds Bagno";
 }
 
 TEST_F(WindowListTest, StatusesAreWorkedOutForRowsOnScreenAndKeptUntilTheJobChanges)

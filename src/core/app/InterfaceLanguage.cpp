@@ -9,15 +9,17 @@
 #include <clocale>
 #include <cstring>
 
+#include "app/LocalDates.h"
+
 namespace {
 
 const KnownLanguage g_known[KNOWN_LANGUAGE_COUNT] = {
     {"en_GB", "English", 4},
-    {"fr_FR", "French", 2},
-    {"de_DE", "German", 3},
-    {"it_IT", "Italian", 1},
-    {"ru_RU", "Russian", 6},
-    {"es_ES", "Spanish", 5},
+    {"fr_FR", u8"Fran\u00e7ais", 2},
+    {"de_DE", "Deutsch", 3},
+    {"it_IT", "Italiano", 1},
+    {"ru_RU", u8"\u0420\u0443\u0441\u0441\u043a\u0438\u0439", 6},
+    {"es_ES", u8"Espa\u00f1ol", 5},
 };
 
 const KnownLanguage* FindKnown(const wxString& canonicalName)
@@ -98,13 +100,25 @@ wxArrayString LanguageChoiceTexts()
 {
     wxArrayString texts;
     texts.push_back(_("(Use default language)"));
-    texts.push_back(_("English"));
-    texts.push_back(_("French"));
-    texts.push_back(_("German"));
-    texts.push_back(_("Italian"));
-    texts.push_back(_("Russian"));
-    texts.push_back(_("Spanish"));
+    for (const KnownLanguage& known : g_known)
+        texts.push_back(wxString::FromUTF8(known.ownName));
     return texts;
+}
+
+int StoredLanguageChoice(wxConfigBase& config)
+{
+    wxString stored;
+    config.Read("/Settings/ui_language", &stored, wxString());
+    if (stored.empty() || stored == "default")
+        return 0;
+    for (int i = 0; i < KNOWN_LANGUAGE_COUNT; ++i)
+        if (stored == g_known[i].canonicalName)
+            return i + 1;
+    const wxString language = stored.BeforeFirst('_');
+    for (int i = 0; i < KNOWN_LANGUAGE_COUNT; ++i)
+        if (language == wxString(g_known[i].canonicalName).BeforeFirst('_'))
+            return i + 1;
+    return 0;
 }
 
 void StoreLanguageChoice(wxConfigBase& config, int choice)
@@ -129,6 +143,11 @@ void InterfaceLocale::Init(int language, const wxString& languagesDir)
     translations->AddStdCatalog();
     translations->AddCatalog("Corvane");
     UseLanguageForSystemCatalogues(m_canonicalName);
+}
+
+wxString InterfaceLocale::FormatDateTime(const wxDateTime& when) const
+{
+    return FormatInterfaceDateTime(when, m_canonicalName);
 }
 
 void UseLanguageForSystemCatalogues(const wxString& canonicalName)

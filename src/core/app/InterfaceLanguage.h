@@ -4,12 +4,13 @@
 #include <wx/string.h>
 
 class wxConfigBase;
+class wxDateTime;
 
 // The six interface languages the program knows, in the order of the
 // language dialog, with the catalogue language code of each.
 struct KnownLanguage {
     const char* canonicalName; // as stored in "ui_language"
-    const char* englishName;   // the entry of the language dialog
+    const char* ownName;       // its entry in the language dialog, in UTF-8: the language's own name
     int catalogueLanguage;     // LANGUAGE_ID of the catalogue descriptions
 };
 const KnownLanguage* KnownLanguages();
@@ -37,8 +38,15 @@ int DefaultLanguage(int language);
 // The system's language, also when its locale is not generated on this machine.
 int SystemLanguage();
 
-// Texts of the language dialog: "(Use default language)" then the six.
+// Texts of the language dialog: "(Use default language)", translated, then
+// the six, each in its own language and never translated, so that a user
+// who cannot read the interface still finds theirs.
 wxArrayString LanguageChoiceTexts();
+
+// The entry of the language dialog that stands for the stored choice: 1 to 6
+// for a known language (a regional variant picks its language's entry), 0
+// when none is stored, "default" is, or the stored text is no known language.
+int StoredLanguageChoice(wxConfigBase& config);
 
 // Stores the choice of the language dialog: 0 is "(Use default language)",
 // 1 to 6 the known languages in dialog order.
@@ -58,6 +66,8 @@ public:
 
     int GetLanguage() const { return m_language; }
     const wxString& GetCanonicalName() const { return m_canonicalName; }
+    // A date and time for the user to read, as this language writes them.
+    wxString FormatDateTime(const wxDateTime& when) const;
 
 private:
     int m_language = 0;

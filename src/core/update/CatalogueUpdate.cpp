@@ -103,7 +103,7 @@ InstallResult Extract(const wxString& archivePath, const wxString& target)
 {
     wxFFileInputStream file(archivePath);
     if (!file.IsOk()) {
-        ShowErrorBox("Errore aprendo l'archivio da scompattare");
+        ShowErrorBox(_("Errore aprendo l'archivio da scompattare"));
         return InstallResult::NoEntry;
     }
     wxZipInputStream zip(file);
@@ -112,7 +112,7 @@ InstallResult Extract(const wxString& archivePath, const wxString& target)
         if (!entry->IsDir() && entry->GetInternalName() == CATALOGUE_FILE)
             break;
     if (!entry) {
-        ShowErrorBox("Errore aprendo l'archivio da scompattare");
+        ShowErrorBox(_("Errore aprendo l'archivio da scompattare"));
         return InstallResult::NoEntry;
     }
     wxFile out;

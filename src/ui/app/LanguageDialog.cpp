@@ -43,9 +43,12 @@ void GrowUntilEveryEntryShows(wxDialog& dialog)
 
 void ChooseLanguage()
 {
+    wxConfigBase* config = wxConfigBase::Get();
     const wxArrayString choices = LanguageChoiceTexts();
     wxSingleChoiceDialog dialog(nullptr, _("Select your preferred language"), _("Language selection"), choices, nullptr,
         wxCHOICEDLG_STYLE | wxCENTRE);
+    // The choice in force is where the user starts.
+    dialog.SetSelection(StoredLanguageChoice(*config));
     dialog.SetSize(200, 150);
     dialog.Centre();
     dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
@@ -55,7 +58,6 @@ void ChooseLanguage()
     });
     if (dialog.ShowModal() != wxID_OK)
         return;
-    wxConfigBase* config = wxConfigBase::Get();
     StoreLanguageChoice(*config, dialog.GetSelection());
     ShowInfoBox(_("You must restart the program for this change to take effect."));
 }

@@ -60,7 +60,7 @@ void CMainFrame::OfferLeftOverAutosaves(const wxString& folder)
         const wxString question = wxString::Format(
             _("Corvane non e' stato chiuso correttamente e la commessa \"%s\" ha modifiche non salvate, "
               "salvate automaticamente il %s.\n\nVuoi recuperarle?"),
-            job, leftOver.written.FormatDate() + " " + leftOver.written.FormatTime());
+            job, wxGetApp().m_locale.FormatDateTime(leftOver.written));
         if (!AskYesNoDefaultYesBox(question)) {
             DiscardLeftOverAutosave(leftOver);
             continue;

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/BlankText.h"
 #include "app/Constants.h"
 #include "app/DroppedFiles.h"
 #include "app/FileDialogs.h"
@@ -61,6 +62,12 @@ void Fill(wxChoice* choice, const std::vector<ListEntry>& entries)
 }
 
 bool NeedsProfile(const CCommessa& job) { return job.Profilo < 0 && job.Estrusore != NO_EXTRUDER; }
+
+// A window on a line of its own in a question: its name, or that it has none.
+wxString WindowNameForMessage(const CSerramento& window)
+{
+    return IsBlankText(window.Nome) ? _("(senza nome)") : window.Nome;
+}
 
 } // namespace
 
@@ -139,7 +146,7 @@ void CMainFrame::OpenRecent(int index)
     if (wxFileName::FileExists(path)) {
         OpenJobFile(path);
     } else {
-        ShowErrorBox(_("Questo file non esiste piu'"));
+        ShowErrorBox(_("Questo file non esiste piu'") + "\n\n" + path);
         files.RemovePath(path);
         ShowRecentFiles();
     }
@@ -195,7 +202,7 @@ bool CMainFrame::SaveJobAs() { return SaveJobTo(true); }
 bool CMainFrame::SaveJobTo(bool askPath)
 {
     CCommessa& job = Job();
-    if (m_txtCliente->GetValue().empty()) {
+    if (IsBlankText(m_txtCliente->GetValue())) {
         ShowErrorBox(_("E' necessario digitare il cliente"));
         return false;
     }
@@ -358,6 +365,9 @@ void CMainFrame::AddWindow()
     UpdateTitle();
     StoreDefaults(window);
     m_profileLocked = true;
+    // The new window, drawn beside the list, ready for Enter or Delete.
+    SelectWindow(Job().Serramenti.size() - 1);
+    m_lstSerramenti->SetFocus();
 }
 
 void CMainFrame::ModifySelectedWindow()
@@ -394,11 +404,18 @@ void CMainFrame::DeleteSelectedWindow()
     const int selected = SelectedWindow();
     if (selected < 0)
         return;
-    if (!AskYesNoBox(_("Sei sicuro di voler eliminare questo serramento?")))
+    const std::size_t index = static_cast<std::size_t>(selected);
+    if (!AskYesNoBox(_("Sei sicuro di voler eliminare questo serramento?") + "\n\n"
+            + WindowNameForMessage(Job().Serramenti[index])))
         return;
-    m_history.RemoveWindow(Job(), static_cast<std::size_t>(selected));
+    m_history.RemoveWindow(Job(), index);
     RefreshWindowList();
     UpdateTitle();
+    // The window that took its place, else the one before it.
+    if (index < Job().Serramenti.size())
+        SelectWindow(index);
+    else if (index > 0)
+        SelectWindow(index - 1);
 }
 
 void CMainFrame::Options()

@@ -33,6 +33,9 @@ constexpr std::size_t MAX_KEPT_STATUSES = 10000;
 // The list ends each cell's text this many pixels before the cell's edge.
 constexpr int CELL_END_GAP = 8;
 
+// Before the name of an incomplete window: a warning sign, in every language.
+const wchar_t* const INCOMPLETE_MARK = L"\u26A0";
+
 } // namespace
 
 WindowListCtrl::WindowListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -47,8 +50,10 @@ WindowListCtrl::WindowListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& p
     // colours and never asks for a cell's own: it leaves the cells that have
     // colours of their own empty, and they are drawn once it has drawn its rows.
     m_rows = GetTargetWindow();
-    if (m_rows && m_rows != this)
+    if (m_rows && m_rows != this) {
         m_rows->Bind(wxEVT_PAINT, &WindowListCtrl::OnRowsPaint, this);
+        m_rows->Bind(wxEVT_MOTION, &WindowListCtrl::OnRowsMotion, this);
+    }
 }
 
 void WindowListCtrl::CreateColumns()
@@ -67,8 +72,11 @@ void WindowListCtrl::CreateColumns()
 
 void WindowListCtrl::ShowCurrentJob()
 {
-    // Any change of the job may change any window's status.
+    // Any change of the job may change any window's status, the one in the
+    // tooltip too: the mouse's next move asks for it again.
     m_statuses.clear();
+    if (m_rows && !RowsToolTip().empty())
+        m_rows->UnsetToolTip();
     const long selected = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (selected != -1)
         SetItemState(selected, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
@@ -103,7 +111,7 @@ void WindowListCtrl::LayoutColumns()
             for (int column = 0; column < WindowSummary::COLUMN_COUNT; ++column)
                 if (column != WindowSummary::QUANTITY)
                     widths[column]
-                        = std::max(widths[column], GetTextExtent(OnGetItemText(item, column)).GetWidth() + TEXT_MARGIN);
+                        = std::max(widths[column], GetTextExtent(DisplayedText(item, column)).GetWidth() + TEXT_MARGIN);
     }
     // The name column takes the room left, as it did when it was one of two.
     int others = 0;
@@ -160,26 +168,41 @@ const wxString& WindowListCtrl::Status(long item) const
     return m_statuses.emplace(item, status).first->second;
 }
 
+bool WindowListCtrl::IsIncomplete(long item) const { return IsWindow(item) && !Status(item).empty(); }
+
 // Read from the current job at every call: the job may have been replaced
 // since the rows were counted, and a row past its end shows nothing.
-wxString WindowListCtrl::OnGetItemText(long item, long column) const
+wxString WindowListCtrl::DisplayedText(long item, int column) const
 {
     if (!IsWindow(item))
         return wxString();
-    if (column != WindowSummary::STATUS)
-        return WindowSummary::Text(CurrentJob()->Serramenti[static_cast<std::size_t>(item)], column);
+    if (column == WindowSummary::STATUS)
+        return Status(item);
+    const wxString text = WindowSummary::Text(CurrentJob()->Serramenti[static_cast<std::size_t>(item)], column);
+    if (column != WindowSummary::NAME || !IsIncomplete(item))
+        return text;
+    return text.empty() ? wxString(INCOMPLETE_MARK) : wxString(INCOMPLETE_MARK) + " " + text;
+}
+
+wxString WindowListCtrl::OnGetItemText(long item, long column) const
+{
+    const int cell = static_cast<int>(column);
     // While the list draws its rows, a cell it would draw in the wrong
-    // colour is left empty: DrawColouredCells draws it afterwards.
-    if (m_drawingRows && OnGetItemColumnAttr(item, column) && !GetItemState(item, wxLIST_STATE_SELECTED))
-        return wxString();
-    return Status(item);
+    // colour is left empty: DrawColouredCells draws it afterwards. A
+    // selected row keeps the selection's colours, mark included.
+    if (m_drawingRows && OnGetItemColumnAttr(item, column))
+        return GetItemState(item, wxLIST_STATE_SELECTED) ? DisplayedText(item, cell) : wxString();
+    // Else the plain name, which the list searches when the user types.
+    if (cell == WindowSummary::NAME && IsWindow(item))
+        return WindowSummary::Text(CurrentJob()->Serramenti[static_cast<std::size_t>(item)], cell);
+    return DisplayedText(item, cell);
 }
 
 wxItemAttr* WindowListCtrl::OnGetItemColumnAttr(long item, long column) const
 {
-    if (column != WindowSummary::STATUS || !IsWindow(item) || Status(item).empty())
+    if (column != WindowSummary::STATUS && column != WindowSummary::NAME)
         return nullptr;
-    return &m_statusAttr;
+    return IsIncomplete(item) ? &m_statusAttr : nullptr;
 }
 
 void WindowListCtrl::OnRowsPaint(wxPaintEvent& event)
@@ -220,7 +243,7 @@ void WindowListCtrl::DrawColouredCells()
             if (width <= 0)
                 continue;
             const wxString text
-                = wxControl::Ellipsize(OnGetItemText(item, column), dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
+                = wxControl::Ellipsize(DisplayedText(item, column), dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
             const int height = dc.GetTextExtent(text).GetHeight();
             const wxDCClipper clip(dc, wxRect(cell.x, cell.y, width, cell.height));
             dc.SetTextForeground(attr->GetTextColour());
@@ -228,3 +251,21 @@ void WindowListCtrl::DrawColouredCells()
         }
     }
 }
+
+// The status of the row under the mouse, for a window whose status column
+// may be out of view.
+void WindowListCtrl::OnRowsMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    int flags = 0;
+    const long item = HitTest(event.GetPosition(), flags);
+    const wxString status = item == wxNOT_FOUND ? wxString() : DisplayedText(item, WindowSummary::STATUS);
+    if (status == RowsToolTip())
+        return;
+    if (status.empty())
+        m_rows->UnsetToolTip();
+    else
+        m_rows->SetToolTip(status);
+}
+
+wxString WindowListCtrl::RowsToolTip() const { return m_rows ? m_rows->GetToolTipText() : wxString(); }

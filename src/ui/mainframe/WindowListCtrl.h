@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 class CCommessa;
+class wxMouseEvent;
 class wxPaintEvent;
 
 // The main frame's list of the current job's windows. It holds no rows of
@@ -15,7 +16,9 @@ class wxPaintEvent;
 // The last column tells whether the window is complete: the message the
 // window dialog would give on OK, in red. It costs the dialog's catalogue
 // look-ups, so it is worked out only for rows on screen and kept per row
-// until ShowCurrentJob, which drops every kept status.
+// until ShowCurrentJob, which drops every kept status. The status column is
+// often scrolled out of view, so an incomplete window's name is red too,
+// after a warning mark, and the row's tooltip gives its status.
 class WindowListCtrl : public wxListCtrl {
 public:
     WindowListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
@@ -37,6 +40,14 @@ public:
     // Keeps the widths the user chose in the settings store.
     void StoreColumnWidths() const;
 
+    // What a cell shows on screen: its text, and for the name of an
+    // incomplete window the warning mark before it. The item texts the list
+    // gives out stay the plain names, so typing a name's first letters
+    // still finds its row.
+    wxString DisplayedText(long item, int column) const;
+    // The text of the rows' tooltip: the status of the row under the mouse.
+    wxString RowsToolTip() const;
+
     // How many statuses were worked out since the list was made.
     std::size_t StatusesComputed() const { return m_statusesComputed; }
 
@@ -49,7 +60,9 @@ private:
     // The kept status, worked out first when the row is on screen; empty for
     // a row off screen that was never shown.
     const wxString& Status(long item) const;
+    bool IsIncomplete(long item) const;
     void OnRowsPaint(wxPaintEvent& event);
+    void OnRowsMotion(wxMouseEvent& event);
     void DrawColouredCells();
 
     // The status of each row shown since the last change of the job, and the

@@ -26,6 +26,7 @@ wxBEGIN_EVENT_TABLE(CDlgControlloAggiornamenti, wxDialog)
     EVT_BUTTON(ID_BTN_SCARICA_ARCHIVI, CDlgControlloAggiornamenti::OnScaricaArchiviClick)
     EVT_BUTTON(ID_BTN_SCARICA_PROGRAMMA, CDlgControlloAggiornamenti::OnScaricaProgrammaClick)
     EVT_BUTTON(ID_BTN_ANNULLA, CDlgControlloAggiornamenti::OnAnnullaClick)
+    EVT_BUTTON(ID_BTN_CHIUDI, CDlgControlloAggiornamenti::OnChiudiClick)
     EVT_CLOSE(CDlgControlloAggiornamenti::OnCloseWindow)
     EVT_CHAR_HOOK(CDlgControlloAggiornamenti::OnCharHook)
 wxEND_EVENT_TABLE()
@@ -69,9 +70,9 @@ void CDlgControlloAggiornamenti::CreateControls()
     mainSizer->Add(column, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     const auto centred = wxALIGN_CENTER_HORIZONTAL | wxALL;
-    column->Add(new wxStaticText(this, wxID_STATIC, _("Ricerca aggiornamenti in corso, si prega di attendere..."),
-                    wxDefaultPosition, wxDefaultSize, 0, "m_lblRicerca"),
-        0, centred, 5);
+    m_lblRicerca = new wxStaticText(this, wxID_STATIC, _("Ricerca aggiornamenti in corso, si prega di attendere..."),
+        wxDefaultPosition, wxDefaultSize, 0, "m_lblRicerca");
+    column->Add(m_lblRicerca, 0, centred, 5);
     column->Add(5, 5, 0, centred, 5);
     m_lblNessunAggiornamento = new wxStaticText(this, wxID_STATIC, _("Non sono stati trovati aggiornamenti."));
     column->Add(m_lblNessunAggiornamento, 0, centred, 5);
@@ -95,6 +96,13 @@ void CDlgControlloAggiornamenti::CreateControls()
     column->Add(m_gaugeScaricamento, 0, wxGROW | wxALL, 5);
     m_btnAnnulla = new wxButton(this, ID_BTN_ANNULLA, _("Annulla scaricamento"));
     column->Add(m_btnAnnulla, 0, centred, 5);
+
+    // Where dialogs keep their closing button: at the bottom, on the right,
+    // below the room the download's controls take when they show.
+    m_btnChiudi = new wxButton(this, ID_BTN_CHIUDI, _("Chiudi"));
+    mainSizer->AddStretchSpacer(1);
+    mainSizer->Add(m_btnChiudi, 0, wxALIGN_RIGHT | wxALL, 10);
+    m_btnChiudi->SetDefault();
 }
 
 void CDlgControlloAggiornamenti::OnInitDialog(wxInitDialogEvent& event)
@@ -103,6 +111,7 @@ void CDlgControlloAggiornamenti::OnInitDialog(wxInitDialogEvent& event)
         m_lblAggiornamentoProgramma, m_btnScaricaProgramma, m_lblScaricamento, m_gaugeScaricamento, m_btnAnnulla};
     for (wxWindow* control : hidden)
         control->Hide();
+    Layout();
     event.Skip();
 }
 
@@ -134,7 +143,11 @@ void CDlgControlloAggiornamenti::CheckVersions()
     m_lblAggiornamentoProgramma->Show(check.programNewer);
     m_btnScaricaProgramma->Show(check.programNewer);
     m_lblNessunAggiornamento->Show(!check.archiveNewer && !check.programNewer);
+    m_lblRicerca->Hide(); // the search is over: what it found is shown instead
     Layout();
+    // Keys go to the focused control: without one, Escape and Enter would
+    // find nothing to close the dialog with.
+    m_btnChiudi->SetFocus();
 }
 
 void CDlgControlloAggiornamenti::OnScaricaProgrammaClick(wxCommandEvent&)
@@ -147,6 +160,8 @@ void CDlgControlloAggiornamenti::OnScaricaProgrammaClick(wxCommandEvent&)
 }
 
 void CDlgControlloAggiornamenti::OnAnnullaClick(wxCommandEvent&) { m_annullato = true; }
+
+void CDlgControlloAggiornamenti::OnChiudiClick(wxCommandEvent&) { Close(); }
 
 void CDlgControlloAggiornamenti::OnCloseWindow(wxCloseEvent& event)
 {

@@ -23,6 +23,7 @@ public:
         ID_BTN_SCARICA_PROGRAMMA = 10050,
         ID_GAUGE_SCARICAMENTO = 10051,
         ID_BTN_ANNULLA = 10052,
+        ID_BTN_CHIUDI = 10053,
     };
     static constexpr long DEFAULT_STYLE = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL | wxRESIZE_BORDER;
 
@@ -41,6 +42,7 @@ public:
     void OnScaricaArchiviClick(wxCommandEvent& event);
     void OnScaricaProgrammaClick(wxCommandEvent& event);
     void OnAnnullaClick(wxCommandEvent& event);
+    void OnChiudiClick(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
 
@@ -48,6 +50,7 @@ public:
     // Path of the complete download in the temporary folder, or empty.
     wxString DownloadFile(const wxString& name);
 
+    wxStaticText* m_lblRicerca = nullptr; // hidden once the check has answered
     wxStaticText* m_lblNessunAggiornamento = nullptr;
     wxStaticText* m_lblAggiornamentoArchivi = nullptr;
     wxButton* m_btnScaricaArchivi = nullptr;
@@ -56,6 +59,9 @@ public:
     wxStaticText* m_lblScaricamento = nullptr;
     wxGauge* m_gaugeScaricamento = nullptr;
     wxButton* m_btnAnnulla = nullptr;
+    // Closes the dialog as Escape and the title bar do: during a download,
+    // it cancels the download first.
+    wxButton* m_btnChiudi = nullptr;
 
     bool m_controlloEseguito = false;
     wxString m_nomeFileArchivi;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/translation.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -365,6 +368,59 @@ TEST_F(UpdateTest, ABadArchiveOrCatalogueNeverReplacesTheOldOne)
         EXPECT_EQ(messages.Transcript().substr(0, c.transcript.size() + 7), "error: " + c.transcript);
         ExpectOldCatalogueInPlace();
     }
+}
+
+namespace {
+
+// A message catalogue (GNU .mo, little-endian) holding the given translations.
+std::string MoFile(std::vector<std::pair<std::string, std::string>> entries)
+{
+    entries.insert(entries.begin(), {"", "Content-Type: text/plain; charset=UTF-8\n"});
+    std::sort(entries.begin(), entries.end());
+    const auto word = [](std::string& out, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const std::uint32_t count = static_cast<std::uint32_t>(entries.size());
+    const std::uint32_t originals = 28;
+    const std::uint32_t translations = originals + 8 * count;
+    std::uint32_t text = translations + 8 * count;
+    std::string out;
+    for (std::uint32_t value : {0x950412deu, 0u, count, originals, translations, 0u, text})
+        word(out, value);
+    std::string strings;
+    for (bool translated : {false, true})
+        for (const auto& [id, str] : entries) {
+            const std::string& string = translated ? str : id;
+            word(out, static_cast<std::uint32_t>(string.size()));
+            word(out, text);
+            strings += string + '\0';
+            text += static_cast<std::uint32_t>(string.size()) + 1;
+        }
+    return out + strings;
+}
+
+} // namespace
+
+// The message of an archive that holds no catalogue reaches the user in the
+// interface's language.
+TEST_F(UpdateTest, TheBrokenArchiveMessageIsTranslated)
+{
+    TempDir languages;
+    wxMkdir(languages.File("pt"));
+    WriteFileBytes(languages.File("pt/Corvane.mo"),
+        MoFile({{"Errore aprendo l'archivio da scompattare", "Erro ao abrir o arquivo a descompactar"}}));
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(languages.Path());
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    translations->SetLanguage("pt");
+    ASSERT_TRUE(translations->AddCatalog("Corvane"));
+
+    const wxString name = Publish("bad/translated.zip", "this is not an archive");
+    EXPECT_EQ(Update(s_server->Url() + name), InstallResult::NoEntry);
+    wxTranslations::Set(nullptr);
+    EXPECT_EQ(messages.Transcript(), "error: Erro ao abrir o arquivo a descompactar\n");
+    ExpectOldCatalogueInPlace();
 }
 
 TEST_F(UpdateTest, ABackupThatCannotBeMadeLeavesTheOldCatalogueOpen)
