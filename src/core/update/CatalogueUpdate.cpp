@@ -129,7 +129,7 @@ InstallResult Extract(const wxString& archivePath, const wxString& target)
     if (out.IsOpened() && !out.Close())
         ok = false;
     if (!ok) {
-        ShowErrorBox("Errore getstream archivio da compattare");
+        ShowErrorBox(_("Errore getstream archivio da compattare"));
         return InstallResult::NoDataStream;
     }
     return InstallResult::Installed;
@@ -179,22 +179,22 @@ UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVers
     UpdateCheck check;
     VersionFile archive;
     if (!ReadVersionFile(baseURL + ARCHIVE_VERSION_FILE, archive)) {
-        ShowInfoBox("Impossibile ottenere le informazioni sull'ultima versione degli archivi. Si consiglia di "
-                    "verificare che la connessione ad internet sia funzionante.");
+        ShowInfoBox(_("Impossibile ottenere le informazioni sull'ultima versione degli archivi. Si consiglia di "
+                      "verificare che la connessione ad internet sia funzionante."));
         return check;
     }
     if (archive.fileName.empty())
-        ShowErrorBox("ERRORE: manca il nome del file da scaricare nel file contenente le informazioni di versione "
-                     "per l'aggiornamento archivi");
+        ShowErrorBox(_("ERRORE: manca il nome del file da scaricare nel file contenente le informazioni di versione "
+                       "per l'aggiornamento archivi"));
     VersionFile program;
     if (!ReadVersionFile(baseURL + PROGRAM_VERSION_FILE, program)) {
-        ShowInfoBox("Impossibile ottenere le informazioni sull'ultima versione del programma. Si consiglia di "
-                    "verificare che la connessione ad internet sia funzionante.");
+        ShowInfoBox(_("Impossibile ottenere le informazioni sull'ultima versione del programma. Si consiglia di "
+                      "verificare che la connessione ad internet sia funzionante."));
         return check;
     }
     if (program.fileName.empty())
-        ShowErrorBox("ERRORE: manca il nome del file da scaricare nel file contenente le informazioni di versione "
-                     "per l'aggiornamento del programma");
+        ShowErrorBox(_("ERRORE: manca il nome del file da scaricare nel file contenente le informazioni di versione "
+                       "per l'aggiornamento del programma"));
     check.completed = true;
     check.archiveFile = archive.fileName;
     check.programFile = program.fileName;
@@ -216,8 +216,8 @@ wxString DownloadUpdateFile(const wxString& url, const wxString& tempDir, const 
         return path;
     RemoveIfPresent(path);
     switch (status) {
-    case TransferStatus::BadAddress: ShowErrorBox("Errore leggendo il file remoto"); break;
-    case TransferStatus::NoAnswer: ShowErrorBox("Errore leggendo lo stream remoto"); break;
+    case TransferStatus::BadAddress: ShowErrorBox(_("Errore leggendo il file remoto")); break;
+    case TransferStatus::NoAnswer: ShowErrorBox(_("Errore leggendo lo stream remoto")); break;
     case TransferStatus::Cancelled: ShowInfoBox(_("Operazione annullata")); break;
     default: ShowErrorBox(_("Errore durante lo scaricamento dell'aggiornamento")); break;
     }
