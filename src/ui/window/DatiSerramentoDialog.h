@@ -59,6 +59,11 @@ private:
     void ShowDrawing();
     // Makes room for controls whose texts changed; the dialog grows, never shrinks.
     void FitToContents();
+    // True when the dialog may close without OK: nothing changed since it
+    // opened, or the user agrees to lose the changes.
+    bool ConfirmDiscard();
+    // Puts the keyboard focus on the control with this id, when the user can reach it.
+    void FocusControl(int id);
 
     WindowEditor m_editor;
     std::unique_ptr<CWindowLayout> m_layout;
