@@ -406,7 +406,10 @@ void CDatiSerramentoDialog::BindEvents()
     for (const auto& f : focusLoss) {
         const auto handler = f.handler;
         f.field->Bind(wxEVT_KILL_FOCUS, [this, handler](wxFocusEvent& event) {
-            Run([this, handler] { (m_editor.*handler)(); });
+            // The question before closing takes the focus too: leaving the
+            // dialog is no edit, and a box of the field would cover it.
+            if (!m_askingToDiscard)
+                Run([this, handler] { (m_editor.*handler)(); });
             event.Skip();
         });
     }
@@ -426,8 +429,11 @@ bool CDatiSerramentoDialog::ConfirmDiscard()
     CopyControlsToEditor();
     if (!m_editor.HasChanges())
         return true;
-    return AskYesNoBox(_("Le modifiche fatte al serramento andranno perse.\n\nSei sicuro di voler chiudere "
-                         "senza confermarle?"));
+    m_askingToDiscard = true;
+    const bool discard = AskYesNoBox(_("Le modifiche fatte al serramento andranno perse.\n\nSei sicuro di voler "
+                                       "chiudere senza confermarle?"));
+    m_askingToDiscard = false;
+    return discard;
 }
 
 void CDatiSerramentoDialog::FocusControl(int id)

@@ -100,4 +100,5 @@ private:
     std::array<int, 5> m_headerWidths{}; // the narrowest each list column may be
     std::vector<ArticleRow> m_shownRows; // what the list shows, to redraw only on change
     WindowPicture m_shownPicture = WindowPicture::SingleLeft;
+    bool m_askingToDiscard = false; // the question before closing is open
 };
