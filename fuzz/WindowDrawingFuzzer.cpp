@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("the preferred height is not a size");
     const DrawingScene scene(drawing, {0, 0, width, height}, fontSize);
     for (const ScenePath& path : scene.Paths()) {
-        const double slack = path.style.lineWidth + path.radius + 1e-6 * (width + height);
+        const double slack = path.style.lineWidth + 1e-6 * (width + height);
         for (const DrawingPoint& point : path.points) {
             CheckFinite(point, "the scene");
             if (point.x < -slack || point.y < -slack || point.x > width + slack || point.y > height + slack)

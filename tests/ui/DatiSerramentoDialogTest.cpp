@@ -9,6 +9,7 @@
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 #include <wx/translation.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -230,7 +231,8 @@ TEST_F(WindowDialogTest, OkRefusesAnIncompleteWindowWithTheFirstMessage)
     Type(&dialog, ID_LARGHEZZA_ANTA, "1800");
     Type(&dialog, ID_ALTEZZA_ANTA, "1200");
     Type(&dialog, ID_SPESSORE_VETRO, "24");
-    EXPECT_EQ(app.messages.Transcript(), "error: Non eseguibile\n") << "no hinge type carries that sash";
+    EXPECT_EQ(app.messages.Transcript(), "error: Non eseguibile: vetro massimo 13 mm con ogni cerniera\n")
+        << "no hinge type carries that glass on that sash";
     app.messages.Clear();
     auto* list = Control<wxListCtrl>(&dialog, ID_ARTICOLI);
     ASSERT_EQ(list->GetItemCount(), 1);
@@ -407,5 +409,204 @@ TEST_F(WindowDialogTest, ThePictureFollowsTheTypeAndSideAndIsDecodedOnce)
                     wxGetApp().WindowPictureBitmap(a.picture).IsSameAs(wxGetApp().WindowPictureBitmap(b.picture)));
             }
         }
+    }
+}
+
+namespace {
+
+// Runs the dialog modally; the script drives it from inside the modal loop.
+// A script that leaves the dialog open ends it with wxID_ABORT, so a dialog
+// that refuses to close fails the test instead of hanging it.
+int RunModal(CDatiSerramentoDialog& dialog, const std::function<void()>& script)
+{
+    wxTheApp->CallAfter([&] {
+        Pump(150);
+        script();
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+    return dialog.ShowModal();
+}
+
+// The ways out without OK, as the user takes them.
+struct WayOut {
+    const char* name;
+    std::function<void(CDatiSerramentoDialog&)> take;
+};
+
+const WayOut WAYS_OUT[] = {
+    {"Annulla",
+        [](CDatiSerramentoDialog& dialog) {
+            wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+            wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+            click.SetEventObject(cancel);
+            cancel->GetEventHandler()->ProcessEvent(click);
+            Pump(50);
+        }},
+    {"Escape",
+        [](CDatiSerramentoDialog& dialog) {
+            dialog.FindWindow(ID_NOME)->SetFocus();
+            Pump(100);
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            Pump(300);
+        }},
+    // The title bar's close box and Alt+F4 come to the dialog as a close request.
+    {"close box",
+        [](CDatiSerramentoDialog& dialog) {
+            dialog.Close();
+            Pump(50);
+        }},
+};
+
+} // namespace
+
+TEST_F(WindowDialogTest, ClosingAtOnceAsksNothing)
+{
+    // A new window, and a stored one whose rules force the six-point kit
+    // and the eight-point kit off as soon as the dialog is idle.
+    CSerramento stored;
+    stored.Nome = "Scala";
+    stored.Quantita = 1;
+    stored.LarghezzaAnta = 500;
+    stored.AltezzaAnta = 1450;
+    stored.SpessoreVetro = 24;
+    stored.Kit8PuntiChiusura = true;
+    for (const CSerramento& window : {CSerramento(), stored}) {
+        for (const WayOut& way : WAYS_OUT) {
+            SCOPED_TRACE(way.name + std::string(" ") + window.Nome.ToStdString());
+            CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Modifica serramento");
+            dialog.GetSerramento() = window;
+            app.messages.Clear();
+            EXPECT_EQ(RunModal(dialog, [&] { way.take(dialog); }), wxID_CANCEL);
+            EXPECT_EQ(app.messages.Transcript(), "");
+        }
+    }
+}
+
+TEST_F(WindowDialogTest, ClosingAfterTypingAsksAndNoKeepsTheTyping)
+{
+    const std::string question = "question: Le modifiche fatte al serramento andranno perse.\n\nSei sicuro di voler "
+                                 "chiudere senza confermarle?\n";
+    for (const WayOut& way : WAYS_OUT) {
+        SCOPED_TRACE(way.name);
+        CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+        app.messages.Clear();
+        app.messages.ScriptAnswers({false, true});
+        bool openAfterNo = false;
+        wxString nameAfterNo;
+        const int result = RunModal(dialog, [&] {
+            auto* name = Control<wxTextCtrl>(&dialog, ID_NOME);
+            name->SetFocus();
+            Pump(100);
+            wxUIActionSimulator().Text("Studio");
+            Pump(300);
+            way.take(dialog); // No
+            openAfterNo = dialog.IsModal();
+            nameAfterNo = name->GetValue();
+            way.take(dialog); // Yes
+        });
+        EXPECT_TRUE(openAfterNo);
+        EXPECT_EQ(nameAfterNo, "Studio");
+        EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_EQ(app.messages.Transcript(), question + question);
+    }
+
+    // A choice or a radio changes the window as much as typing does; put
+    // back as it was, nothing is lost and nothing is asked.
+    CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+    app.messages.Clear();
+    const int result = RunModal(dialog, [&] {
+        Choose(&dialog, ID_FULCRO, 1);
+        app.messages.ScriptAnswers({false});
+        WAYS_OUT[0].take(dialog);
+        EXPECT_TRUE(dialog.IsModal());
+        Choose(&dialog, ID_FULCRO, 0);
+        WAYS_OUT[0].take(dialog);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(app.messages.Transcript(), question);
+}
+
+// After the error box of a failed OK the keyboard is where the fault is.
+TEST_F(WindowDialogTest, AFailedOkPutsTheFocusOnTheControlAtFault)
+{
+    const struct {
+        const char* name;
+        std::function<void(wxWindow*)> fill;
+        const char* message;
+        int control;
+    } cases[] = {
+        {"no name", [](wxWindow*) {}, "Nome del serramento mancante", ID_NOME},
+        {"spaces for a name", [](wxWindow* d) { Type(d, ID_NOME, "  "); }, "Nome del serramento mancante", ID_NOME},
+        {"no quantity", [](wxWindow* d) { Type(d, ID_NOME, "Cucina"); }, "Quantita' mancante", ID_QUANTITA},
+        {"no width",
+            [](wxWindow* d) {
+                Type(d, ID_NOME, "Cucina");
+                Type(d, ID_QUANTITA, "1");
+            },
+            "Larghezza anta mancante", ID_LARGHEZZA_ANTA},
+        {"no glass",
+            [](wxWindow* d) {
+                Type(d, ID_NOME, "Cucina");
+                Type(d, ID_QUANTITA, "1");
+                Type(d, ID_LARGHEZZA_ANTA, "700");
+                Type(d, ID_ALTEZZA_ANTA, "1300");
+            },
+            "Spessore vetro mancante", ID_SPESSORE_VETRO},
+        {"wide with a vertical fulcrum",
+            [](wxWindow* d) {
+                EnterCompleteWindow(d, "1");
+                Type(d, ID_NOME, "Cucina");
+                Type(d, ID_LARGHEZZA_ANTA, "1450");
+            },
+            "NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale", ID_FULCRO},
+        {"no hinge type",
+            [](wxWindow* d) {
+                Type(d, ID_NOME, "Cucina");
+                Type(d, ID_QUANTITA, "1");
+                Type(d, ID_LARGHEZZA_ANTA, "700");
+                Type(d, ID_ALTEZZA_ANTA, "1300");
+                Type(d, ID_SPESSORE_VETRO, "24");
+            },
+            "Non e' stata selezionata nessuna cerniera", ID_TIPO_CERNIERA},
+        {"no handle finish",
+            [](wxWindow* d) {
+                Type(d, ID_NOME, "Cucina");
+                Type(d, ID_QUANTITA, "1");
+                Type(d, ID_LARGHEZZA_ANTA, "700");
+                Type(d, ID_ALTEZZA_ANTA, "1300");
+                Type(d, ID_SPESSORE_VETRO, "24");
+                Choose(d, ID_TIPO_CERNIERA, 0);
+                Choose(d, ID_FINITURA_CERNIERA, 0);
+                Choose(d, ID_CODICE_COMANDO, 0);
+            },
+            "Non e' stata selezionata nessuna finitura per cremonese o martellina", ID_FINITURA_COMANDO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDatiSerramentoDialog dialog(nullptr, ID_DATI_SERRAMENTO, "Aggiungi serramento");
+        app.messages.Clear();
+        wxWindow* focused = nullptr;
+        bool stillOpen = false;
+        RunModal(dialog, [&] {
+            c.fill(&dialog);
+            // The user clicks OK: the button has the focus.
+            wxWindow* ok = dialog.FindWindow(wxID_OK);
+            ok->SetFocus();
+            Pump(100);
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(ok);
+            ok->GetEventHandler()->ProcessEvent(click);
+            Pump(200);
+            focused = wxWindow::FindFocus();
+            stillOpen = dialog.IsModal();
+        });
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(app.messages.Transcript(), std::string("error: ") + c.message + "\n");
+        ASSERT_NE(focused, nullptr);
+        // A choice may hand the focus to a part of itself.
+        while (focused && focused->GetId() != c.control && focused != &dialog)
+            focused = focused->GetParent();
+        EXPECT_EQ(focused, dialog.FindWindow(c.control));
     }
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/settings.h>
 
 #include <memory>
 
+#include "WindowDrawingFigures.h"
 #include "document/Serramento.h"
 #include "window/WindowDrawingPanel.h"
 
@@ -94,6 +96,32 @@ TEST_F(WindowDrawingPanelTest, MissingSizesStillDraw)
     panel->SetWindow(Window(0, -4));
     EXPECT_GT(GlassBounds(panel->Snapshot().ConvertToImage()).Width(), 20);
     EXPECT_EQ(panel->Drawing().Dimensions().back().text, "?");
+}
+
+// The figures are at least as tall as the same figures in the interface's
+// font, from the panel's smallest size to a large one: the drawing shrinks
+// to leave them room. Large panels give them a little more.
+TEST_F(WindowDrawingPanelTest, FiguresAreNeverSmallerThanTheInterfaceFont)
+{
+    const wxFont interfaceFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    const int interfaceHeight = InkHeight("800", interfaceFont);
+    ASSERT_GT(interfaceHeight, 5);
+    panel->SetWindow(Window(800, 1200));
+    int smallest = 0;
+    for (const wxSize& size : {panel->GetMinSize(), wxSize(200, 180), wxSize(400, 400), wxSize(1000, 800)}) {
+        SCOPED_TRACE(size.x);
+        frame->SetClientSize(size);
+        for (int i = 0; i < 50 && panel->GetClientSize() != size; ++i) {
+            wxMilliSleep(10);
+            wxYield();
+        }
+        ASSERT_EQ(panel->GetClientSize(), size);
+        const int figure = BottomFigureHeight(*panel);
+        EXPECT_GE(figure, interfaceHeight);
+        EXPECT_GE(figure, smallest) << "never smaller on a bigger panel";
+        smallest = figure;
+    }
+    EXPECT_GT(smallest, interfaceHeight) << "a large panel gives the figures more";
 }
 
 } // namespace

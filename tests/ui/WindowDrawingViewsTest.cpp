@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "AppFixture.h"
 #include "MainFrameFixture.h"
 #include "ModalAnswer.h"
+#include "WindowDrawingFigures.h"
 #include "app/KalvexApp.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/WindowListCtrl.h"
@@ -247,8 +249,6 @@ TEST_F(DialogDrawingTest, EveryControlOfTheDrawnWindowRedraws)
             }},
         {"single sash again", [this] { Click(dialog, ID_TIPOLOGIA, 0); },
             [](const WindowDrawing& d) { return d.Sashes().size() == 1; }},
-        {"horizontal pivot", [this] { Click(dialog, ID_FULCRO, 1); },
-            [](const WindowDrawing& d) { return d.Sashes().front().opening == SashOpening::HorizontalPivot; }},
     };
     for (const auto& c : cases) {
         const wxImage before = panel->Snapshot().ConvertToImage();
@@ -256,6 +256,24 @@ TEST_F(DialogDrawingTest, EveryControlOfTheDrawnWindowRedraws)
         EXPECT_TRUE(c.drawn(panel->Drawing())) << c.what;
         EXPECT_FALSE(SamePicture(before, panel->Snapshot().ConvertToImage())) << c.what;
     }
+}
+
+// The fulcrum is the kit's tilt mechanism: either choice draws the same
+// tilt-and-turn sash.
+TEST_F(DialogDrawingTest, TheFulcrumLeavesThePictureAsItIs)
+{
+    const wxImage vertical = panel->Snapshot().ConvertToImage();
+    Click(dialog, ID_FULCRO, 1);
+    ASSERT_EQ(Control<wxRadioBox>(dialog, ID_FULCRO)->GetSelection(), 1);
+    EXPECT_TRUE(SamePicture(vertical, panel->Snapshot().ConvertToImage()));
+    EXPECT_EQ(panel->Drawing().Sashes().front().opening, SashOpening::TiltAndTurn);
+}
+
+TEST_F(DialogDrawingTest, TheFiguresAreAsTallAsTheDialogsTexts)
+{
+    const int figure = BottomFigureHeight(*panel);
+    EXPECT_GE(figure, InkHeight("700", dialog->GetFont()));
+    EXPECT_GE(figure, InkHeight("700", wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)));
 }
 
 TEST_F(DialogDrawingTest, TheLowHandleMovesTheHandleDown)
@@ -331,6 +349,19 @@ TEST_F(FrameDrawingTest, TheDrawingStandsBesideTheListAtEverySize)
         EXPECT_GE(list.GetWidth(), c.listShareAtLeast * frame->GetClientSize().x);
         EXPECT_GT(InkedPixels(frame->m_drawing->Snapshot().ConvertToImage()), 1000);
     }
+}
+
+// In the frame's first size the drawing is at its narrowest; its figures
+// still read like the list's texts.
+TEST_F(FrameDrawingTest, TheFiguresAreAsTallAsTheListsTextsInTheFirstSize)
+{
+    frame->SetSize(wxSize(500, 400)); // as the program makes it; the sizer keeps it at least its minimum
+    Pump(100);
+    SelectRow(0);
+    ASSERT_EQ(DrawnSizes(), "700 1300");
+    const int figure = BottomFigureHeight(*frame->m_drawing);
+    EXPECT_GE(figure, InkHeight("700", frame->m_lstSerramenti->GetFont()));
+    EXPECT_GE(figure, InkHeight("700", wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)));
 }
 
 TEST_F(FrameDrawingTest, FollowsEveryChangeOfTheJob)

@@ -316,7 +316,7 @@ TEST_F(WindowListTest, StatusesAreWorkedOutForRowsOnScreenAndKeptUntilTheJobChan
     Job().Serramenti[0].Quantita = 1;
     EXPECT_EQ(list->GetItemText(0, WindowSummary::STATUS), "Nome del serramento mancante") << "until it is told";
     frame->RefreshWindowList();
-    EXPECT_EQ(list->GetItemText(0, WindowSummary::STATUS), "La larghezza anta deve essere compresa tra 360 e 1700");
+    EXPECT_EQ(list->GetItemText(0, WindowSummary::STATUS), "Larghezza anta mancante");
     EXPECT_EQ(list->StatusesComputed(), shown + 1);
 
     // Scrolled to the end, the rows there are worked out.

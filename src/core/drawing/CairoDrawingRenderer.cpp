@@ -24,12 +24,6 @@ void AddPath(cairo_t* cr, const ScenePath& path)
         if (p.size() == 2)
             cairo_rectangle(cr, p[0].x, p[0].y, p[1].x - p[0].x, p[1].y - p[0].y);
         break;
-    case DrawingShapeKind::Circle:
-        if (!p.empty()) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, p[0].x, p[0].y, path.radius, 0, 2 * M_PI);
-        }
-        break;
     }
 }
 

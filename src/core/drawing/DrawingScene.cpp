@@ -10,6 +10,7 @@ constexpr double Padding = 0.6;
 constexpr double DimensionOffset = 1.6; // from the drawing to a dimension line
 constexpr double TextLift = 0.3;        // from a dimension line to its text's baseline
 constexpr double CaptionOffset = 1.9;   // from the dimension line to the caption's baseline
+constexpr double CaptionLineStep = 1.2; // between the baselines of a caption on two lines
 constexpr double BottomReserve = DimensionOffset + CaptionOffset + 0.4;
 constexpr double RightReserve = DimensionOffset + 0.5;
 
@@ -24,26 +25,36 @@ SceneStyle StyleFor(DrawingRole role, double f)
     case DrawingRole::SashOutline: style = {0.12 * f, Ink, true, {0xf2, 0xf2, 0xf2}, {}}; break;
     case DrawingRole::Glass: style = {0.06 * f, {0x60, 0x70, 0x80}, true, {0xdc, 0xeb, 0xf7}, {}}; break;
     case DrawingRole::OpeningLine: style = {0.08 * f, {0x40, 0x40, 0x40}, false, {}, {0.6 * f, 0.4 * f}}; break;
-    case DrawingRole::PivotAxis:
-        style = {0.06 * f, {0x40, 0x40, 0x40}, false, {}, {1.2 * f, 0.3 * f, 0.2 * f, 0.3 * f}};
-        break;
-    case DrawingRole::PivotMark: style = {0.08 * f, Ink, true, {0xff, 0xff, 0xff}, {}}; break;
     case DrawingRole::Hinge: style = {0.04 * f, {0x40, 0x40, 0x40}, true, {0x40, 0x40, 0x40}, {}}; break;
     case DrawingRole::Handle: style = {0.04 * f, Ink, true, {0x58, 0x58, 0x58}, {}}; break;
     }
     return style;
 }
 
+// The caption as it fits the width: one line, or two split after its comma.
+std::vector<wxString> CaptionLines(
+    const wxString& caption, double width, double f, const DrawingScene::TextWidth& textWidth)
+{
+    if (caption.empty())
+        return {};
+    const int comma = caption.Find(", ");
+    if (!textWidth || comma == wxNOT_FOUND || textWidth(caption, f) <= width)
+        return {caption};
+    return {caption.Left(comma + 1), caption.Mid(comma + 2)};
+}
+
 } // namespace
 
-DrawingScene::DrawingScene(const WindowDrawing& drawing, const Box& box, double f)
+DrawingScene::DrawingScene(const WindowDrawing& drawing, const Box& box, double f, const TextWidth& textWidth)
 {
     const DrawingPoint low = drawing.ExtentMin();
     const DrawingPoint high = drawing.ExtentMax();
     const double extentWidth = high.x - low.x;
     const double extentHeight = high.y - low.y;
+    const std::vector<wxString> caption = CaptionLines(drawing.Caption(), box.width - 2 * Padding * f, f, textWidth);
+    const double bottomReserve = BottomReserve + (caption.size() > 1 ? CaptionLineStep : 0.0);
     const double availableWidth = box.width - 2 * Padding * f - RightReserve * f;
-    const double availableHeight = box.height - 2 * Padding * f - BottomReserve * f;
+    const double availableHeight = box.height - 2 * Padding * f - bottomReserve * f;
     if (!(f > 0) || !(extentWidth > 0) || !(extentHeight > 0) || !(availableWidth > 0) || !(availableHeight > 0))
         return;
     const double s = std::min(availableWidth / extentWidth, availableHeight / extentHeight);
@@ -52,13 +63,13 @@ DrawingScene::DrawingScene(const WindowDrawing& drawing, const Box& box, double 
     m_scale = s;
 
     const double contentWidth = extentWidth * s + RightReserve * f;
-    const double contentHeight = extentHeight * s + BottomReserve * f;
+    const double contentHeight = extentHeight * s + bottomReserve * f;
     const double ox = box.x + (box.width - contentWidth) / 2 - low.x * s;
     const double oy = box.y + (box.height - contentHeight) / 2 - low.y * s;
     const auto place = [&](const DrawingPoint& p) { return DrawingPoint{ox + p.x * s, oy + p.y * s}; };
 
     for (const DrawingShape& shape : drawing.Shapes()) {
-        ScenePath path{shape.kind, {}, shape.radius * s, StyleFor(shape.role, f)};
+        ScenePath path{shape.kind, {}, StyleFor(shape.role, f)};
         for (const DrawingPoint& p : shape.points)
             path.points.push_back(place(p));
         m_paths.push_back(std::move(path));
@@ -67,7 +78,7 @@ DrawingScene::DrawingScene(const WindowDrawing& drawing, const Box& box, double 
     const SceneStyle line{0.05 * f, Black, false, {}, {}};
     const SceneStyle tick{0.1 * f, Black, false, {}, {}};
     const auto segment = [&](DrawingPoint a, DrawingPoint b, const SceneStyle& style) {
-        m_paths.push_back({DrawingShapeKind::Segment, {a, b}, 0, style});
+        m_paths.push_back({DrawingShapeKind::Segment, {a, b}, style});
     };
     const double bottomLine = oy + high.y * s + DimensionOffset * f;
     const double rightLine = ox + high.x * s + DimensionOffset * f;
@@ -97,9 +108,18 @@ DrawingScene::DrawingScene(const WindowDrawing& drawing, const Box& box, double 
         }
         m_texts.push_back(text);
     }
-    if (!drawing.Caption().empty())
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        // Under the drawing's middle, but never past the box's edges.
+        double x = ox + (low.x + high.x) / 2 * s;
+        if (textWidth) {
+            const double half = textWidth(caption[i], f) / 2;
+            const double leftmost = box.x + Padding * f + half;
+            const double rightmost = box.x + box.width - Padding * f - half;
+            x = leftmost <= rightmost ? std::clamp(x, leftmost, rightmost) : box.x + box.width / 2;
+        }
         m_texts.push_back(
-            {{ox + (low.x + high.x) / 2 * s, bottomLine + CaptionOffset * f}, false, drawing.Caption(), f, Black});
+            {{x, bottomLine + (CaptionOffset + double(i) * CaptionLineStep) * f}, false, caption[i], f, Black});
+    }
 }
 
 double DrawingScene::PreferredHeight(const WindowDrawing& drawing, double width, double f)

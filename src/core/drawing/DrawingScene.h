@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 #include "drawing/WindowDrawing.h"
@@ -22,7 +23,6 @@ struct SceneStyle {
 struct ScenePath {
     DrawingShapeKind kind = DrawingShapeKind::Segment;
     std::vector<DrawingPoint> points;
-    double radius = 0;
     SceneStyle style;
 };
 
@@ -45,10 +45,14 @@ public:
     struct Box {
         double x = 0, y = 0, width = 0, height = 0;
     };
+    // The width of a text at a font size, box units, as the renderer will draw it.
+    using TextWidth = std::function<double(const wxString& text, double fontSize)>;
 
     // fontSize in box units; the line widths and distances follow it. A box
-    // too small for the texts gives an empty scene.
-    DrawingScene(const WindowDrawing& drawing, const Box& box, double fontSize);
+    // too small for the texts gives an empty scene. With textWidth, a caption
+    // too wide for the box goes on two lines and every caption line is kept
+    // inside the box; the drawing gives way.
+    DrawingScene(const WindowDrawing& drawing, const Box& box, double fontSize, const TextWidth& textWidth = {});
 
     // The box height that fits the drawing at this width, kept between
     // 0.4 and 2 widths so that a sliver of a window gives no huge picture.

@@ -66,11 +66,6 @@ std::string SvgDrawingWriter::Write(const DrawingScene& scene, double width, dou
             svg << "<rect x=\"" << p[0].x << "\" y=\"" << p[0].y << "\" width=\"" << p[1].x - p[0].x << "\" height=\""
                 << p[1].y - p[0].y << '"';
             break;
-        case DrawingShapeKind::Circle:
-            if (p.empty())
-                continue;
-            svg << "<circle cx=\"" << p[0].x << "\" cy=\"" << p[0].y << "\" r=\"" << path.radius << '"';
-            break;
         }
         const SceneStyle& style = path.style;
         svg << " fill=\"" << (style.filled ? Hex(style.fill) : std::string("none")) << "\" stroke=\""

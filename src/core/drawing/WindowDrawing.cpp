@@ -63,7 +63,7 @@ WindowDrawing::WindowDrawing(const CSerramento& window)
     DrawnSash main;
     main.width = width;
     main.widthKnown = widthKnown;
-    main.opening = window.Fulcro == 1 ? SashOpening::HorizontalPivot : SashOpening::TiltAndTurn;
+    main.opening = SashOpening::TiltAndTurn;
     main.hingeSide = right ? DrawingSide::Right : DrawingSide::Left;
     if (!twoSashes) {
         m_sashes.push_back(main);
@@ -104,9 +104,9 @@ WindowDrawing::WindowDrawing(const CSerramento& window)
         window.Quantita > 0 ? wxString::Format("%d", window.Quantita) : wxString("?"));
 }
 
-void WindowDrawing::AddShape(DrawingShapeKind kind, DrawingRole role, std::vector<DrawingPoint> points, double radius)
+void WindowDrawing::AddShape(DrawingShapeKind kind, DrawingRole role, std::vector<DrawingPoint> points)
 {
-    m_shapes.push_back({kind, role, std::move(points), radius});
+    m_shapes.push_back({kind, role, std::move(points)});
 }
 
 void WindowDrawing::AddSash(const DrawnSash& sash, bool lowHandle, bool withHandle)
@@ -126,39 +126,17 @@ void WindowDrawing::AddSash(const DrawnSash& sash, bool lowHandle, bool withHand
     // Turn: from the handle side's corners to the middle of the hinge side.
     const double hingeX = hingesLeft ? gl : gr;
     const double handleX = hingesLeft ? gr : gl;
-    if (sash.opening == SashOpening::HorizontalPivot) {
-        // Two triangles with their tips at the pivots in the middle of the
-        // side edges, the axis between them.
-        AddShape(DrawingShapeKind::Polyline, DrawingRole::OpeningLine, {{gr, gt}, {gl, middle}, {gr, gb}});
-        AddShape(DrawingShapeKind::Polyline, DrawingRole::OpeningLine, {{gl, gt}, {gr, middle}, {gl, gb}});
-        AddShape(DrawingShapeKind::Segment, DrawingRole::PivotAxis, {{left, middle}, {right, middle}});
-        AddShape(DrawingShapeKind::Circle, DrawingRole::PivotMark, {{left, middle}}, 0.7 * u);
-        AddShape(DrawingShapeKind::Circle, DrawingRole::PivotMark, {{right, middle}}, 0.7 * u);
-    } else {
-        AddShape(
-            DrawingShapeKind::Polyline, DrawingRole::OpeningLine, {{handleX, gt}, {hingeX, middle}, {handleX, gb}});
-        if (sash.opening == SashOpening::TiltAndTurn) // tilt: from the top corners to the bottom middle
-            AddShape(DrawingShapeKind::Polyline, DrawingRole::OpeningLine, {{gl, gt}, {(gl + gr) / 2, gb}, {gr, gt}});
-        // Two hinges just outside the hinge edge, near the top and the bottom.
-        const double outer = hingesLeft ? left - 0.8 * u : right;
-        const double inner = hingesLeft ? left : right + 0.8 * u;
-        AddShape(DrawingShapeKind::Rectangle, DrawingRole::Hinge, {{outer, 2 * u}, {inner, 5 * u}});
-        AddShape(DrawingShapeKind::Rectangle, DrawingRole::Hinge, {{outer, h - 5 * u}, {inner, h - 2 * u}});
-    }
+    AddShape(DrawingShapeKind::Polyline, DrawingRole::OpeningLine, {{handleX, gt}, {hingeX, middle}, {handleX, gb}});
+    if (sash.opening == SashOpening::TiltAndTurn) // tilt: from the top corners to the bottom middle
+        AddShape(DrawingShapeKind::Polyline, DrawingRole::OpeningLine, {{gl, gt}, {(gl + gr) / 2, gb}, {gr, gt}});
+    // Two hinges just outside the hinge edge, near the top and the bottom.
+    const double outer = hingesLeft ? left - 0.8 * u : right;
+    const double inner = hingesLeft ? left : right + 0.8 * u;
+    AddShape(DrawingShapeKind::Rectangle, DrawingRole::Hinge, {{outer, 2 * u}, {inner, 5 * u}});
+    AddShape(DrawingShapeKind::Rectangle, DrawingRole::Hinge, {{outer, h - 5 * u}, {inner, h - 2 * u}});
 
     if (!sash.main || !withHandle)
         return;
-    if (sash.opening == SashOpening::HorizontalPivot) {
-        // On a pivoting sash the handle sits in the middle of the bottom
-        // rail, its lever pointing away from the hinge side.
-        const double cx = (left + right) / 2;
-        const double lever = hingesLeft ? 4 * u : -4 * u;
-        AddShape(DrawingShapeKind::Rectangle, DrawingRole::Handle,
-            {{cx - 1.2 * u, h - 1.5 * u}, {cx + 1.2 * u, h - 0.7 * u}});
-        AddShape(DrawingShapeKind::Rectangle, DrawingRole::Handle,
-            {{std::min(cx, cx + lever), h - 1.3 * u}, {std::max(cx, cx + lever), h - 0.9 * u}});
-        return;
-    }
     const double fromBottom = lowHandle ? std::min(LowHandleHeight, h / 3) : h / 2;
     const double cy = h - fromBottom;
     // Rosette on the handle side of the sash, the lever hanging down.
@@ -177,8 +155,8 @@ DrawingPoint WindowDrawing::ExtentMin() const
     DrawingPoint p{0, 0};
     for (const DrawingShape& shape : m_shapes)
         for (const DrawingPoint& q : shape.points) {
-            p.x = std::min(p.x, q.x - shape.radius);
-            p.y = std::min(p.y, q.y - shape.radius);
+            p.x = std::min(p.x, q.x);
+            p.y = std::min(p.y, q.y);
         }
     return p;
 }
@@ -188,8 +166,8 @@ DrawingPoint WindowDrawing::ExtentMax() const
     DrawingPoint p{m_width, m_height};
     for (const DrawingShape& shape : m_shapes)
         for (const DrawingPoint& q : shape.points) {
-            p.x = std::max(p.x, q.x + shape.radius);
-            p.y = std::max(p.y, q.y + shape.radius);
+            p.x = std::max(p.x, q.x);
+            p.y = std::max(p.y, q.y);
         }
     return p;
 }

@@ -18,8 +18,6 @@ enum class DrawingRole {
     SashOutline, // a sash, to scale
     Glass,       // the glass edge inside the sash
     OpeningLine, // dashed opening symbol
-    PivotAxis,   // dash-dot axis of a pivoting sash
-    PivotMark,   // a pivot bearing on a side edge
     Hinge,
     Handle,
 };
@@ -28,14 +26,12 @@ enum class DrawingShapeKind {
     Segment,   // points: start, end
     Rectangle, // points: top-left, bottom-right corner
     Polyline,  // points in order
-    Circle,    // points: centre; radius
 };
 
 struct DrawingShape {
     DrawingShapeKind kind = DrawingShapeKind::Segment;
     DrawingRole role = DrawingRole::SashOutline;
     std::vector<DrawingPoint> points;
-    double radius = 0;
 };
 
 // A measured size: the edge it measures (in millimetres) and its figure.
@@ -50,10 +46,11 @@ struct DrawingDimension {
     bool known = true;
 };
 
+// The fulcrum, vertical or horizontal, is the tilt mechanism of the kit:
+// either way the main sash turns on its hinges and tilts.
 enum class SashOpening {
-    TiltAndTurn,     // turn about the hinge side and tilt about the bottom edge
-    Turn,            // turn only (the adjoining sash of a double window)
-    HorizontalPivot, // turns about a horizontal axis at mid-height
+    TiltAndTurn, // turn about the hinge side and tilt about the bottom edge
+    Turn,        // turn only (the adjoining sash of a double window)
 };
 
 enum class DrawingSide { Left, Right };
@@ -96,7 +93,7 @@ public:
 
 private:
     void AddSash(const DrawnSash& sash, bool lowHandle, bool withHandle);
-    void AddShape(DrawingShapeKind kind, DrawingRole role, std::vector<DrawingPoint> points, double radius = 0);
+    void AddShape(DrawingShapeKind kind, DrawingRole role, std::vector<DrawingPoint> points);
 
     double m_width = 0;
     double m_height = 0;

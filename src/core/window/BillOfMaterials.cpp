@@ -74,7 +74,7 @@ void WindowEditor::UpdateArticles()
         if (hinge.maxGlass >= 4)
             AddMessageRow(_("NON ESEGUIBILE: spessore massimo del vetro (mm):") + " " + FormatInt(hinge.maxGlass));
         else if (NoHingeTypeFeasible())
-            AddMessageRow(_("Non eseguibile"));
+            AddMessageRow(NotFeasibleMessage());
         else
             AddMessageRow(_("Non eseguibile con la cerniera selezionata"));
         return;

@@ -9,7 +9,9 @@
 #include "catalogue/Formatting.h"
 #include "document/Commessa.h"
 #include "document/IntegerText.h"
+#include "document/WindowFields.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -243,5 +245,50 @@ bool WindowEditor::NoHingeTypeFeasible() const
     for (const auto& item : m_choTipoCerniera.items)
         if (item.client.feasible)
             return false;
+    return true;
+}
+
+int WindowEditor::ThickestGlassAllowed() const
+{
+    int thickest = INT_MIN;
+    for (const auto& item : m_choTipoCerniera.items)
+        thickest = std::max(thickest, item.client.maxGlass);
+    return thickest;
+}
+
+wxString WindowEditor::NotFeasibleMessage() const
+{
+    // Without both sizes no hinge type has a limit yet.
+    if (m_serramento.LarghezzaAnta <= 0 || m_serramento.AltezzaAnta <= 0)
+        return _("Non eseguibile: larghezza o altezza anta mancante");
+    const int thickest = ThickestGlassAllowed();
+    // No glass is thinner than 4 mm.
+    if (thickest < 4)
+        return _("Non eseguibile: nessuna cerniera per queste misure");
+    return wxString::Format(_("Non eseguibile: vetro massimo %d mm con ogni cerniera"), thickest);
+}
+
+void WindowEditor::TakeBaseline() { m_baseline = RecordFromControls(); }
+
+bool WindowEditor::HasChanges() const { return !SameEditedFields(RecordFromControls(), m_baseline); }
+
+bool WindowEditor::SameEditedFields(const CSerramento& a, const CSerramento& b)
+{
+    for (const WindowField& field : WindowFieldList()) {
+        switch (field.kind) {
+        case WindowField::Kind::Text:
+            if (a.*field.text != b.*field.text)
+                return false;
+            break;
+        case WindowField::Kind::Int:
+            if (a.*field.number != b.*field.number)
+                return false;
+            break;
+        case WindowField::Kind::Bool:
+            if (a.*field.flag != b.*field.flag)
+                return false;
+            break;
+        }
+    }
     return true;
 }

@@ -41,6 +41,13 @@ enum WindowDialogId {
     ID_ALT_CREMONESE_300 = 10046,
 };
 
+// The first validation rule a window fails: its message and the control
+// that holds the value to put right.
+struct ValidationFailure {
+    wxString message; // empty: the window passes
+    int control = 0;  // a WindowDialogId; 0 when the window passes
+};
+
 // The window dialog without widgets: the controls' state, the working
 // record, every fill, rule, validation and the bill of materials. The form
 // state (fields, radios, choices, checkboxes, list rows) is kept apart from
@@ -91,6 +98,7 @@ public:
     wxString m_bufSpessoreVetro;
     wxString m_bufNRostri;
     bool m_filling = false;
+    CSerramento m_baseline;
 
     // --- transfers and display (window dialog controls)
     bool TransferDataToWindow();
@@ -122,6 +130,9 @@ public:
     int DefaultBoltForProfile(int profile);
     bool IsHingeTypeUnfeasible(int index) const;
     bool NoHingeTypeFeasible() const;
+    // The thickest glass that a hinge type of the choice allows for the
+    // current sash, mm; INT_MIN for an empty choice.
+    int ThickestGlassAllowed() const;
 
     // --- event handlers, focus-loss handlers and enabling rules
     void OnQuantitaText();
@@ -163,8 +174,23 @@ public:
     void UpdateHeightCheckLabel();
     // Shows the first failing message and returns false; true when the window may be confirmed.
     bool Validate();
+    // The first failing validation rule, or an empty message; shows nothing.
+    ValidationFailure FirstFailingRule();
     // The message of the first failing validation rule, or empty; shows nothing.
-    wxString FirstValidationFailure();
+    wxString FirstValidationFailure() { return FirstFailingRule().message; }
+    // "Non eseguibile" with the limit that rules out every hinge type the
+    // choice offers, for the sizes of the working record.
+    wxString NotFeasibleMessage() const;
+
+    // --- changes since the dialog opened
+    // Remembers the window as the controls describe it, once the dialog has
+    // filled itself and its enabling rules have run.
+    void TakeBaseline();
+    // True when the controls now describe another window than the baseline
+    // (articles aside: they follow from the rest).
+    bool HasChanges() const;
+    // The fields the dialog edits are equal in both windows.
+    static bool SameEditedFields(const CSerramento& a, const CSerramento& b);
 
     // --- bill of materials
     void UpdateArticles();

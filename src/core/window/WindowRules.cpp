@@ -249,7 +249,7 @@ void WindowEditor::OnSpessoreVetroKillFocus()
     if (!m_txtSpessoreVetro.modified)
         return;
     if (NoHingeTypeFeasible())
-        ShowErrorBox(_("Non eseguibile"));
+        ShowErrorBox(NotFeasibleMessage());
     TransferDataFromWindow();
     FillHingeTypes();
     UpdateArticles();
@@ -286,7 +286,7 @@ void WindowEditor::UpdateHeightCheckLabel()
                                                          : _("Altezza cremonese inferiore a 350 mm");
 }
 
-wxString WindowEditor::FirstValidationFailure()
+ValidationFailure WindowEditor::FirstFailingRule()
 {
     TransferDataFromWindow();
     const CSerramento& s = m_serramento;
@@ -294,51 +294,64 @@ wxString WindowEditor::FirstValidationFailure()
     const int H = s.AltezzaAnta;
     const int G = s.SpessoreVetro;
     const bool flush = s.TipoCerniera == 4 || s.TipoCerniera == 5 || s.TipoCerniera == 6;
+    // An empty field was never filled in; a 0 typed is a size out of range.
+    const auto empty = [](const wxString& text) { return text.Strip(wxString::both).empty(); };
 
-    if (s.Nome.empty())
-        return _("Nome del serramento mancante");
+    if (empty(s.Nome))
+        return {_("Nome del serramento mancante"), ID_NOME};
     if (s.Quantita <= 0)
-        return _("Quantita' mancante");
+        return {_("Quantita' mancante"), ID_QUANTITA};
+    if (empty(m_bufLarghezzaAnta))
+        return {_("Larghezza anta mancante"), ID_LARGHEZZA_ANTA};
     if (flush && (W < 360 || W > 1500))
-        return _("La larghezza anta deve essere compresa tra 360 e 1500");
+        return {_("La larghezza anta deve essere compresa tra 360 e 1500"), ID_LARGHEZZA_ANTA};
     if (!flush && (W < 360 || W > 1700))
-        return _("La larghezza anta deve essere compresa tra 360 e 1700");
+        return {_("La larghezza anta deve essere compresa tra 360 e 1700"), ID_LARGHEZZA_ANTA};
+    if (empty(m_bufAltezzaAnta))
+        return {_("Altezza anta mancante"), ID_ALTEZZA_ANTA};
     if (H < 700 || H > 2700)
-        return _("L'altezza anta deve essere compresa tra 700 e 2700");
+        return {_("L'altezza anta deve essere compresa tra 700 e 2700"), ID_ALTEZZA_ANTA};
+    if (empty(m_bufSpessoreVetro))
+        return {_("Spessore vetro mancante"), ID_SPESSORE_VETRO};
     if (G < 4 || G > 50)
-        return _("Lo spessore del vetro deve essere compreso tra 4 e 50");
+        return {_("Lo spessore del vetro deve essere compreso tra 4 e 50"), ID_SPESSORE_VETRO};
     if (s.Tipologia == 1 && s.LarghezzaAntaAffiancata <= 0)
-        return _("Larghezza anta affiancata mancante");
+        return {_("Larghezza anta affiancata mancante"), ID_LARGHEZZA_AFFIANCATA};
     if (W > 1400 && s.Fulcro == 0)
-        return _("NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale");
+        return {
+            _("NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale"), ID_FULCRO};
+    // The kit cannot be chosen below 510 mm: the width is what to change.
     if (s.Kit8PuntiChiusura && W < 510)
-        return _("Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a 510");
+        return {_("Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a 510"),
+            ID_LARGHEZZA_ANTA};
     if (!m_choTipoCerniera.HasSelection())
-        return _("Non e' stata selezionata nessuna cerniera");
+        return {_("Non e' stata selezionata nessuna cerniera"), ID_TIPO_CERNIERA};
+    // The sizes are in range: a glass too thick for them, or a sash no
+    // hinge type carries at all.
     if (NoHingeTypeFeasible())
-        return _("Non eseguibile");
+        return {NotFeasibleMessage(), ThickestGlassAllowed() >= 4 ? ID_SPESSORE_VETRO : ID_LARGHEZZA_ANTA};
     if (IsHingeTypeUnfeasible(m_choTipoCerniera.selection))
-        return _("Non eseguibile con la cerniera selezionata");
+        return {_("Non eseguibile con la cerniera selezionata"), ID_TIPO_CERNIERA};
     if (!m_choFinituraCerniera.HasSelection())
-        return _("Non e' stata selezionata nessuna finitura per la cerniera");
+        return {_("Non e' stata selezionata nessuna finitura per la cerniera"), ID_FINITURA_CERNIERA};
     if (!m_choCodiceComando.HasSelection())
-        return _("Non e' stata selezionata nessuna cremonese o martellina");
+        return {_("Non e' stata selezionata nessuna cremonese o martellina"), ID_CODICE_COMANDO};
     if (s.CodiceComandoID != NO_HANDLE && !m_choFinituraComando.HasSelection())
-        return _("Non e' stata selezionata nessuna finitura per cremonese o martellina");
+        return {_("Non e' stata selezionata nessuna finitura per cremonese o martellina"), ID_FINITURA_COMANDO};
     if (s.Tipologia == 1) {
         if (s.FerrogliereID < 0)
-            return _("Non e' stata selezionata nessuna ferrogliera");
+            return {_("Non e' stata selezionata nessuna ferrogliera"), ID_FERROGLIERE};
         if (s.PalettoID < 0)
-            return _("Non e' stato selezionato nessun paletto");
+            return {_("Non e' stato selezionato nessun paletto"), ID_PALETTO};
     }
-    return wxString();
+    return {};
 }
 
 bool WindowEditor::Validate()
 {
-    const wxString failure = FirstValidationFailure();
-    if (failure.empty())
+    const ValidationFailure failure = FirstFailingRule();
+    if (failure.message.empty())
         return true;
-    ShowErrorBox(failure);
+    ShowErrorBox(failure.message);
     return false;
 }

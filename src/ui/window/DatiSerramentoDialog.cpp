@@ -20,6 +20,7 @@
 
 #include "app/KalvexApp.h"
 #include "app/WindowLayout.h"
+#include "catalogue/MessageBoxes.h"
 #include "resources/WindowPictures.h"
 #include "window/WindowDrawingPanel.h"
 
@@ -405,10 +406,45 @@ void CDatiSerramentoDialog::BindEvents()
     for (const auto& f : focusLoss) {
         const auto handler = f.handler;
         f.field->Bind(wxEVT_KILL_FOCUS, [this, handler](wxFocusEvent& event) {
-            Run([this, handler] { (m_editor.*handler)(); });
+            // The question before closing takes the focus too: leaving the
+            // dialog is no edit, and a box of the field would cover it.
+            if (!m_askingToDiscard)
+                Run([this, handler] { (m_editor.*handler)(); });
             event.Skip();
         });
     }
+
+    // "Annulla", Escape and the close box all come here as a Cancel click.
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent& event) {
+            if (ConfirmDiscard())
+                event.Skip(); // the toolkit ends the dialog
+        },
+        wxID_CANCEL);
+}
+
+bool CDatiSerramentoDialog::ConfirmDiscard()
+{
+    CopyControlsToEditor();
+    if (!m_editor.HasChanges())
+        return true;
+    m_askingToDiscard = true;
+    const bool discard = AskYesNoBox(_("Le modifiche fatte al serramento andranno perse.\n\nSei sicuro di voler "
+                                       "chiudere senza confermarle?"));
+    m_askingToDiscard = false;
+    return discard;
+}
+
+void CDatiSerramentoDialog::FocusControl(int id)
+{
+    wxWindow* control = id != 0 ? FindWindow(id) : nullptr;
+    // A control the user cannot reach keeps the focus where it is.
+    if (!control || !control->IsShown() || !control->IsEnabled())
+        return;
+    control->SetFocus();
+    if (auto* text = dynamic_cast<wxTextCtrl*>(control))
+        text->SelectAll();
 }
 
 void CDatiSerramentoDialog::CopyControlsToEditor()
@@ -550,6 +586,12 @@ bool CDatiSerramentoDialog::TransferDataToWindow()
     wxBusyCursor busy;
     m_editor.TransferDataToWindow();
     ShowEditor();
+    // The values the enabling rules force belong to what the dialog showed
+    // when it opened: closing it at once asks nothing.
+    Run([this] {
+        m_editor.RunEnablingRules();
+        m_editor.TakeBaseline();
+    });
     FitToContents();
     if (m_layout)
         m_layout->RestoreLayout();
@@ -568,7 +610,11 @@ bool CDatiSerramentoDialog::Validate()
     // The toolkit's numeric validators first; they show their own message.
     if (!wxDialog::Validate())
         return false;
-    const bool valid = m_editor.Validate();
+    const ValidationFailure failure = m_editor.FirstFailingRule();
     ShowEditor();
-    return valid;
+    if (failure.message.empty())
+        return true;
+    ShowErrorBox(failure.message);
+    FocusControl(failure.control);
+    return false;
 }

@@ -59,6 +59,11 @@ private:
     void ShowDrawing();
     // Makes room for controls whose texts changed; the dialog grows, never shrinks.
     void FitToContents();
+    // True when the dialog may close without OK: nothing changed since it
+    // opened, or the user agrees to lose the changes.
+    bool ConfirmDiscard();
+    // Puts the keyboard focus on the control with this id, when the user can reach it.
+    void FocusControl(int id);
 
     WindowEditor m_editor;
     std::unique_ptr<CWindowLayout> m_layout;
@@ -95,4 +100,5 @@ private:
     std::array<int, 5> m_headerWidths{}; // the narrowest each list column may be
     std::vector<ArticleRow> m_shownRows; // what the list shows, to redraw only on change
     WindowPicture m_shownPicture = WindowPicture::SingleLeft;
+    bool m_askingToDiscard = false; // the question before closing is open
 };

@@ -22,7 +22,7 @@ bool SamePoints(const std::vector<DrawingPoint>& a, const std::vector<DrawingPoi
 bool SameShapes(const std::vector<DrawingShape>& a, const std::vector<DrawingShape>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DrawingShape& x, const DrawingShape& y) {
-        return x.kind == y.kind && x.role == y.role && x.radius == y.radius && SamePoints(x.points, y.points);
+        return x.kind == y.kind && x.role == y.role && SamePoints(x.points, y.points);
     });
 }
 
@@ -93,11 +93,19 @@ void WindowDrawingPanel::Paint(wxDC& dc, const wxSize& size) const
     if (!gc)
         return;
     gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
-    // Figures as large as the interface's own texts on small panels, a
-    // little larger on big ones.
-    const double font = std::clamp(std::min(size.x, size.y) / 24.0, double(FromDIP(11)), double(FromDIP(16)));
-    const DrawingScene scene(*m_drawing, {0, 0, double(size.x), double(size.y)}, font);
-    WxDrawingRenderer::Draw(*gc, scene);
+    // The figures in the interface's font, so that they read like its texts.
+    const wxFont font = GetFont();
+    const DrawingScene scene(*m_drawing, {0, 0, double(size.x), double(size.y)}, TextSize(*gc, size),
+        WxDrawingRenderer::TextWidthIn(*gc, font));
+    WxDrawingRenderer::Draw(*gc, scene, font);
+}
+
+double WindowDrawingPanel::TextSize(wxGraphicsContext& gc, const wxSize& size) const
+{
+    // Never smaller than the interface's texts, whatever the panel's size:
+    // the drawing gives way instead. Big panels get a little more.
+    const double interfaceSize = WxDrawingRenderer::EmSize(gc, *this);
+    return std::max(interfaceSize, std::min(std::min(size.x, size.y) / 24.0, double(FromDIP(16))));
 }
 
 wxBitmap WindowDrawingPanel::Snapshot() const

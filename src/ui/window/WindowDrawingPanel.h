@@ -3,6 +3,8 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
+class wxGraphicsContext;
+
 #include <memory>
 
 #include "drawing/WindowDrawing.h"
@@ -30,6 +32,8 @@ public:
     wxBitmap Snapshot() const;
 
 private:
+    // The size (em height, pixels) of the figures on a panel of this size.
+    double TextSize(wxGraphicsContext& gc, const wxSize& size) const;
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void Paint(wxDC& dc, const wxSize& size) const;

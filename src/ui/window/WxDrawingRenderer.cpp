@@ -2,12 +2,11 @@
 
 #include <wx/brush.h>
 #include <wx/font.h>
+#include <wx/window.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "drawing/CairoDrawingRenderer.h"
 
 namespace {
 
@@ -27,9 +26,52 @@ wxGraphicsPen PenFor(wxGraphicsContext& gc, const SceneStyle& style, std::vector
     return gc.CreatePen(info);
 }
 
+// Figures and the caption's letters, with the tallest ascent and descent.
+const wxString SAMPLE = "0123456789 Vq'";
+
+// The resolution at which the context turns points into pixels (pango's
+// default for cairo).
+constexpr double ContextDpi = 96.0;
+
 } // namespace
 
-void WxDrawingRenderer::Draw(wxGraphicsContext& gc, const DrawingScene& scene)
+wxFont WxDrawingRenderer::TextFont(const wxFont& font, double size)
+{
+    // The toolkit's sizes in pixels are line heights, not the em the scene
+    // means: a size in points is exact.
+    wxFont sized = font;
+    sized.SetFractionalPointSize(std::max(1.0, size) * 72.0 / ContextDpi);
+    return sized;
+}
+
+DrawingScene::TextWidth WxDrawingRenderer::TextWidthIn(wxGraphicsContext& gc, const wxFont& font)
+{
+    return [&gc, font](const wxString& text, double size) {
+        gc.SetFont(gc.CreateFont(TextFont(font, size), *wxBLACK));
+        double width = 0, height = 0;
+        gc.GetTextExtent(text, &width, &height);
+        return width;
+    };
+}
+
+double WxDrawingRenderer::EmSize(wxGraphicsContext& gc, const wxWindow& window)
+{
+    const wxFont font = window.GetFont();
+    if (!(font.GetFractionalPointSize() > 0))
+        return window.FromDIP(13);
+    double em = font.GetFractionalPointSize() * ContextDpi / 72.0;
+    // Where the toolkit draws its own texts at a higher resolution than the
+    // context, the window measures the font taller: follow the toolkit.
+    double width = 0, contextHeight = 0;
+    gc.SetFont(gc.CreateFont(font, *wxBLACK));
+    gc.GetTextExtent(SAMPLE, &width, &contextHeight);
+    const double windowHeight = window.GetTextExtent(SAMPLE).y;
+    if (contextHeight > 0 && windowHeight > contextHeight)
+        em *= windowHeight / contextHeight;
+    return em;
+}
+
+void WxDrawingRenderer::Draw(wxGraphicsContext& gc, const DrawingScene& scene, const wxFont& font)
 {
     std::vector<wxDash> dashes;
     for (const ScenePath& path : scene.Paths()) {
@@ -48,10 +90,6 @@ void WxDrawingRenderer::Draw(wxGraphicsContext& gc, const DrawingScene& scene)
             if (p.size() == 2)
                 shape.AddRectangle(p[0].x, p[0].y, p[1].x - p[0].x, p[1].y - p[0].y);
             break;
-        case DrawingShapeKind::Circle:
-            if (!p.empty())
-                shape.AddCircle(p[0].x, p[0].y, path.radius);
-            break;
         }
         if (path.style.filled) {
             gc.SetBrush(gc.CreateBrush(wxBrush(Colour(path.style.fill))));
@@ -62,11 +100,7 @@ void WxDrawingRenderer::Draw(wxGraphicsContext& gc, const DrawingScene& scene)
     }
 
     for (const SceneText& text : scene.Texts()) {
-        const int pixels = std::max(1, static_cast<int>(std::lround(text.size)));
-        const wxFont font(wxFontInfo(wxSize(0, pixels))
-                              .Family(wxFONTFAMILY_SWISS)
-                              .FaceName(CairoDrawingRenderer::DefaultFontFamily()));
-        gc.SetFont(gc.CreateFont(font, Colour(text.colour)));
+        gc.SetFont(gc.CreateFont(TextFont(font, text.size), Colour(text.colour)));
         double width = 0, height = 0, descent = 0, leading = 0;
         gc.GetTextExtent(text.text, &width, &height, &descent, &leading);
         gc.PushState();

@@ -94,10 +94,10 @@ TEST(DrawingScene, FitsTheDrawingAndItsTextsInTheBox)
         EXPECT_EQ(scene.Texts().size(), drawing.Dimensions().size() + 1);
         for (const ScenePath& path : scene.Paths())
             for (const DrawingPoint& p : path.points) {
-                EXPECT_GE(p.x - path.radius, box.x);
-                EXPECT_LE(p.x + path.radius, box.x + box.width);
-                EXPECT_GE(p.y - path.radius, box.y);
-                EXPECT_LE(p.y + path.radius, box.y + box.height);
+                EXPECT_GE(p.x, box.x);
+                EXPECT_LE(p.x, box.x + box.width);
+                EXPECT_GE(p.y, box.y);
+                EXPECT_LE(p.y, box.y + box.height);
             }
         for (const SceneText& text : scene.Texts()) {
             EXPECT_GE(text.anchor.y - text.size, box.y);

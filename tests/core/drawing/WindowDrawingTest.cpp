@@ -145,6 +145,15 @@ const std::vector<GeometryCase>& Cases()
             {{"500", 0, 600, 500, 600, false, true}, {"600", 500, 0, 500, 600, true, true}}},
         {"tiny", Window(10, 20), 10, 20, {0}, {0, 0}, {0.75}, 1, 10, 10,
             {{"10", 0, 20, 10, 20, false, true}, {"20", 10, 0, 10, 20, true, true}}},
+        // The horizontal fulcrum is the kit's tilt mechanism: the sash still
+        // turns on its side hinges and tilts, the handle on the other side.
+        {"horizontal fulcrum, right", With(Window(1000, 800, 0, 1), [](CSerramento& w) { w.Fulcro = 1; }), 1000, 800,
+            {0}, {1000, 1000}, {962.5}, 1, 0, 400,
+            {{"1000", 0, 800, 1000, 800, false, true}, {"800", 1000, 0, 1000, 800, true, true}}},
+        {"horizontal fulcrum, double left", With(Window(700, 1400, 1, 0, 500), [](CSerramento& w) { w.Fulcro = 1; }),
+            1200, 1400, {0, 700}, {0, 0, 1200, 1200}, {37.5, 1162.5}, 1, 700, 700,
+            {{"700", 0, 1400, 700, 1400, false, true}, {"500", 700, 1400, 1200, 1400, false, true},
+                {"1400", 1200, 0, 1200, 1400, true, true}}},
         {"big but real", Window(3000, 2500, 0, 1), 3000, 2500, {0}, {3000, 3000}, {2962.5}, 1, 0, 1250,
             {{"3000", 0, 2500, 3000, 2500, false, true}, {"2500", 3000, 0, 3000, 2500, true, true}}},
         // Sizes that cannot be drawn: a stand-in of 2 : 3, the figure marked.
@@ -190,7 +199,6 @@ TEST(WindowDrawing, GeometryFollowsTheRecord)
         EXPECT_EQ(HingeEdges(drawing), c.hingeEdges);
         EXPECT_EQ(TurnTips(drawing), c.turnTips);
         EXPECT_EQ(TiltSymbols(drawing), c.tilts);
-        EXPECT_TRUE(ShapesOf(drawing, DrawingRole::PivotMark).empty());
 
         // The handle sits inside the main sash next to the given edge.
         const Box handle = HandleBox(drawing);
@@ -222,48 +230,33 @@ TEST(WindowDrawing, GeometryFollowsTheRecord)
     }
 }
 
-TEST(WindowDrawing, HorizontalPivotHasPivotsInsteadOfHinges)
+// Either fulcrum draws the same sash: one tilt-and-turn symbol, nothing
+// that turns about a horizontal axis.
+TEST(WindowDrawing, TheFulcrumLeavesTheDrawingAsItIs)
 {
-    CSerramento window = Window(1000, 800, 0, 1);
-    window.Fulcro = 1;
-    const WindowDrawing drawing(window);
-    EXPECT_TRUE(ShapesOf(drawing, DrawingRole::Hinge).empty());
-    EXPECT_EQ(TiltSymbols(drawing), 0);
-    EXPECT_EQ(drawing.Sashes()[0].opening, SashOpening::HorizontalPivot);
-
-    // Pivots in the middle of both side edges, the axis between them, and
-    // the two triangles' tips on the pivots.
-    const auto marks = ShapesOf(drawing, DrawingRole::PivotMark);
-    ASSERT_EQ(marks.size(), 2u);
-    EXPECT_DOUBLE_EQ(marks[0]->points[0].x, 0);
-    EXPECT_DOUBLE_EQ(marks[1]->points[0].x, 1000);
-    for (const DrawingShape* mark : marks) {
-        EXPECT_DOUBLE_EQ(mark->points[0].y, 400);
-        EXPECT_GT(mark->radius, 0);
+    for (const CSerramento& window : {Window(1450, 800), Window(800, 1200, 0, 1), Window(700, 1400, 1, 1, 500),
+             With(Window(900, 1300), [](CSerramento& w) { w.AltCremMartInf350 = true; })}) {
+        CSerramento vertical = window;
+        vertical.Fulcro = 0;
+        CSerramento horizontal = window;
+        horizontal.Fulcro = 1;
+        const WindowDrawing a(vertical), b(horizontal);
+        SCOPED_TRACE(window.LarghezzaAnta);
+        ASSERT_EQ(a.Shapes().size(), b.Shapes().size());
+        for (std::size_t i = 0; i < a.Shapes().size(); ++i) {
+            EXPECT_EQ(a.Shapes()[i].kind, b.Shapes()[i].kind) << i;
+            EXPECT_EQ(a.Shapes()[i].role, b.Shapes()[i].role) << i;
+            ASSERT_EQ(a.Shapes()[i].points.size(), b.Shapes()[i].points.size()) << i;
+            for (std::size_t j = 0; j < a.Shapes()[i].points.size(); ++j) {
+                EXPECT_DOUBLE_EQ(a.Shapes()[i].points[j].x, b.Shapes()[i].points[j].x) << i;
+                EXPECT_DOUBLE_EQ(a.Shapes()[i].points[j].y, b.Shapes()[i].points[j].y) << i;
+            }
+        }
+        for (const DrawnSash& sash : b.Sashes())
+            EXPECT_EQ(sash.opening, sash.main ? SashOpening::TiltAndTurn : SashOpening::Turn);
+        EXPECT_EQ(TiltSymbols(b), 1);
+        EXPECT_EQ(ShapesOf(b, DrawingRole::Hinge).size(), 2 * b.Sashes().size());
     }
-    const auto axis = ShapesOf(drawing, DrawingRole::PivotAxis);
-    ASSERT_EQ(axis.size(), 1u);
-    EXPECT_DOUBLE_EQ(axis[0]->points[0].y, 400);
-    EXPECT_DOUBLE_EQ(axis[0]->points[1].y, 400);
-    EXPECT_EQ(TurnTips(drawing), (std::vector<double>{37.5, 962.5}));
-
-    // The handle in the middle of the bottom rail.
-    const Box handle = HandleBox(drawing);
-    EXPECT_LE(handle.left, 500);
-    EXPECT_GE(handle.right, 500);
-    EXPECT_GT(handle.top, 800 - 50);
-    EXPECT_LE(handle.bottom, 800);
-}
-
-TEST(WindowDrawing, PivotingMainSashBesideATurningOne)
-{
-    CSerramento window = Window(700, 1400, 1, 0, 500);
-    window.Fulcro = 1;
-    const WindowDrawing drawing(window);
-    EXPECT_EQ(drawing.Sashes()[0].opening, SashOpening::HorizontalPivot);
-    EXPECT_EQ(drawing.Sashes()[1].opening, SashOpening::Turn);
-    EXPECT_EQ(HingeEdges(drawing), (std::vector<double>{1200, 1200}));
-    EXPECT_EQ(ShapesOf(drawing, DrawingRole::PivotMark).size(), 2u);
 }
 
 TEST(WindowDrawing, NoHandleDrawnForTheEntryNessuna)

@@ -228,22 +228,29 @@ TEST_F(BillOfMaterialsTest, IncompleteDataStopsSilently)
 
 TEST_F(BillOfMaterialsTest, AnUnfeasibleHingeTypeSaysWhy)
 {
+    // The selected type and a second one, both too weak for the 24 mm glass
+    // unless the second is feasible: with none feasible the row gives the
+    // thickest glass any type allows, or says no type carries the sash.
     const struct {
         int maxGlass;
         bool anotherTypeFeasible;
+        int anotherMaxGlass;
         const char* message;
     } cases[] = {
-        {24, false, "NON ESEGUIBILE: spessore massimo del vetro (mm): 24"},
-        {4, true, "NON ESEGUIBILE: spessore massimo del vetro (mm): 4"},
-        {3, false, "Non eseguibile"},
-        {-2147483647 - 1, false, "Non eseguibile"},
-        {3, true, "Non eseguibile con la cerniera selezionata"},
-        {0, true, "Non eseguibile con la cerniera selezionata"},
+        {24, false, 20, "NON ESEGUIBILE: spessore massimo del vetro (mm): 24"},
+        {4, true, 60, "NON ESEGUIBILE: spessore massimo del vetro (mm): 4"},
+        {3, false, 20, "Non eseguibile: vetro massimo 20 mm con ogni cerniera"},
+        {-2147483647 - 1, false, 4, "Non eseguibile: vetro massimo 4 mm con ogni cerniera"},
+        {3, false, 2, "Non eseguibile: nessuna cerniera per queste misure"},
+        {-2147483647 - 1, false, -2147483647 - 1, "Non eseguibile: nessuna cerniera per queste misure"},
+        {3, true, 60, "Non eseguibile con la cerniera selezionata"},
+        {0, true, 60, "Non eseguibile con la cerniera selezionata"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         SelectHingeType(editor, 1, false, c.maxGlass);
-        editor.m_choTipoCerniera.Append("type 2", ClientDataTipoCerniera{2, c.anotherTypeFeasible, 60, false});
+        editor.m_choTipoCerniera.Append(
+            "type 2", ClientDataTipoCerniera{2, c.anotherTypeFeasible, c.anotherMaxGlass, false});
         editor.UpdateArticles();
         EXPECT_EQ(MessageRows(), std::string(c.message) + "\n");
         EXPECT_EQ(editor.m_rows.size(), 1u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EditorContext.h"
 #include "app/Constants.h"
 #include "window/WindowEditor.h"
@@ -87,122 +89,180 @@ TEST(TransferDataToWindow, AJobWithoutExtruderShowsTheBoltChoiceAndPreselectsNot
     EXPECT_EQ(editor.FirstValidationFailure(), "Larghezza anta affiancata mancante");
 }
 
-TEST(Validate, TheFirstFailingRuleSpeaks)
+TEST(Validate, TheFirstFailingRuleSpeaksAndNamesItsControl)
 {
     EditorContext context(CATALOGUE_SQL);
+    const auto nothing = [](WindowEditor&) {};
     const struct {
         const char* name;
         std::function<void(CSerramento&)> change;
-        const char* message; // "" when the window passes
+        const char* message;                      // "" when the window passes
+        int control;                              // the control to put right; 0 when the window passes
+        std::function<void(WindowEditor&)> typed; // what the user typed after the dialog opened
     } cases[] = {
-        {"good", [](CSerramento&) {}, ""},
+        {"good", [](CSerramento&) {}, "", 0, nothing},
         {"no name beats everything else",
             [](CSerramento& w) {
                 w.Nome = "";
                 w.Quantita = 0;
                 w.LarghezzaAnta = 5;
             },
-            "Nome del serramento mancante"},
-        {"no quantity", [](CSerramento& w) { w.Quantita = 0; }, "Quantita' mancante"},
+            "Nome del serramento mancante", ID_NOME, nothing},
+        {"a name of spaces only", [](CSerramento&) {}, "Nome del serramento mancante", ID_NOME,
+            [](WindowEditor& e) { e.m_txtNome.text = "   "; }},
+        {"a name of blanks and tabs", [](CSerramento& w) { w.Nome = " \t "; }, "Nome del serramento mancante", ID_NOME,
+            nothing},
+        {"a name with spaces around", [](CSerramento& w) { w.Nome = "  Bagno "; }, "", 0, nothing},
+        {"no quantity", [](CSerramento& w) { w.Quantita = 0; }, "Quantita' mancante", ID_QUANTITA, nothing},
+        {"width left empty", [](CSerramento& w) { w.LarghezzaAnta = 0; }, "Larghezza anta mancante", ID_LARGHEZZA_ANTA,
+            nothing},
+        {"width emptied", [](CSerramento&) {}, "Larghezza anta mancante", ID_LARGHEZZA_ANTA,
+            [](WindowEditor& e) { e.m_txtLarghezzaAnta.text = ""; }},
+        {"width 0 typed", [](CSerramento&) {}, "La larghezza anta deve essere compresa tra 360 e 1700",
+            ID_LARGHEZZA_ANTA, [](WindowEditor& e) { e.m_txtLarghezzaAnta.text = "0"; }},
+        {"width empty comes before height empty",
+            [](CSerramento& w) {
+                w.LarghezzaAnta = 0;
+                w.AltezzaAnta = 0;
+            },
+            "Larghezza anta mancante", ID_LARGHEZZA_ANTA, nothing},
         {"width 359", [](CSerramento& w) { w.LarghezzaAnta = 359; },
-            "La larghezza anta deve essere compresa tra 360 e 1700"},
-        {"width 360", [](CSerramento& w) { w.LarghezzaAnta = 360; }, ""},
+            "La larghezza anta deve essere compresa tra 360 e 1700", ID_LARGHEZZA_ANTA, nothing},
+        {"width 360", [](CSerramento& w) { w.LarghezzaAnta = 360; }, "", 0, nothing},
         {"width 1700 horizontal",
             [](CSerramento& w) {
                 w.LarghezzaAnta = 1700;
                 w.Fulcro = 1;
                 w.SpessoreVetro = 6;
             },
-            ""},
+            "", 0, nothing},
         {"width 1701",
             [](CSerramento& w) {
                 w.LarghezzaAnta = 1701;
                 w.Fulcro = 1;
             },
-            "La larghezza anta deve essere compresa tra 360 e 1700"},
+            "La larghezza anta deve essere compresa tra 360 e 1700", ID_LARGHEZZA_ANTA, nothing},
+        {"height left empty", [](CSerramento& w) { w.AltezzaAnta = 0; }, "Altezza anta mancante", ID_ALTEZZA_ANTA,
+            nothing},
+        {"height 0 typed", [](CSerramento&) {}, "L'altezza anta deve essere compresa tra 700 e 2700", ID_ALTEZZA_ANTA,
+            [](WindowEditor& e) { e.m_txtAltezzaAnta.text = "0"; }},
         {"height 699", [](CSerramento& w) { w.AltezzaAnta = 699; },
-            "L'altezza anta deve essere compresa tra 700 e 2700"},
+            "L'altezza anta deve essere compresa tra 700 e 2700", ID_ALTEZZA_ANTA, nothing},
         {"height 2700",
             [](CSerramento& w) {
                 w.AltezzaAnta = 2700;
                 w.SpessoreVetro = 8;
             },
-            ""},
+            "", 0, nothing},
         {"height 2701", [](CSerramento& w) { w.AltezzaAnta = 2701; },
-            "L'altezza anta deve essere compresa tra 700 e 2700"},
+            "L'altezza anta deve essere compresa tra 700 e 2700", ID_ALTEZZA_ANTA, nothing},
+        {"glass left empty", [](CSerramento& w) { w.SpessoreVetro = 0; }, "Spessore vetro mancante", ID_SPESSORE_VETRO,
+            nothing},
+        {"glass 0 typed", [](CSerramento&) {}, "Lo spessore del vetro deve essere compreso tra 4 e 50",
+            ID_SPESSORE_VETRO, [](WindowEditor& e) { e.m_txtSpessoreVetro.text = "0"; }},
         {"glass 3", [](CSerramento& w) { w.SpessoreVetro = 3; },
-            "Lo spessore del vetro deve essere compreso tra 4 e 50"},
-        {"glass 4", [](CSerramento& w) { w.SpessoreVetro = 4; }, ""},
-        {"glass 50", [](CSerramento& w) { w.SpessoreVetro = 50; }, ""},
+            "Lo spessore del vetro deve essere compreso tra 4 e 50", ID_SPESSORE_VETRO, nothing},
+        {"glass 4", [](CSerramento& w) { w.SpessoreVetro = 4; }, "", 0, nothing},
+        {"glass 50", [](CSerramento& w) { w.SpessoreVetro = 50; }, "", 0, nothing},
         {"glass 51", [](CSerramento& w) { w.SpessoreVetro = 51; },
-            "Lo spessore del vetro deve essere compreso tra 4 e 50"},
-        {"double without second width", [](CSerramento& w) { w.Tipologia = 1; }, "Larghezza anta affiancata mancante"},
+            "Lo spessore del vetro deve essere compreso tra 4 e 50", ID_SPESSORE_VETRO, nothing},
+        {"double without second width", [](CSerramento& w) { w.Tipologia = 1; }, "Larghezza anta affiancata mancante",
+            ID_LARGHEZZA_AFFIANCATA, nothing},
         {"1400 vertical",
             [](CSerramento& w) {
                 w.LarghezzaAnta = 1400;
                 w.SpessoreVetro = 10;
             },
-            ""},
+            "", 0, nothing},
         {"1450 vertical",
             [](CSerramento& w) {
                 w.LarghezzaAnta = 1450;
                 w.SpessoreVetro = 10;
             },
-            "NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale"},
+            "NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale", ID_FULCRO,
+            nothing},
         {"8-point kit at 509",
             [](CSerramento& w) {
                 w.LarghezzaAnta = 509;
                 w.Kit8PuntiChiusura = true;
             },
-            "Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a 510"},
+            "Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a 510", ID_LARGHEZZA_ANTA,
+            nothing},
         {"8-point kit at 510",
             [](CSerramento& w) {
                 w.LarghezzaAnta = 510;
                 w.Kit8PuntiChiusura = true;
             },
-            ""},
-        {"no hinge type", [](CSerramento& w) { w.TipoCerniera = 0; }, "Non e' stata selezionata nessuna cerniera"},
-        {"no type feasible",
+            "", 0, nothing},
+        {"no hinge type", [](CSerramento& w) { w.TipoCerniera = 0; }, "Non e' stata selezionata nessuna cerniera",
+            ID_TIPO_CERNIERA, nothing},
+        // 1700 x 2700: 9, 11 and 14 mm at most with the three hinge types of the profile.
+        {"no type feasible for the glass",
             [](CSerramento& w) {
                 w.SpessoreVetro = 50;
                 w.AltezzaAnta = 2700;
                 w.LarghezzaAnta = 1700;
                 w.Fulcro = 1;
             },
-            "Non eseguibile"},
+            "Non eseguibile: vetro massimo 14 mm con ogni cerniera", ID_SPESSORE_VETRO, nothing},
+        // 1450 x 800: 1, 15 and 15 mm.
+        {"1450 x 800 with a 20 mm glass",
+            [](CSerramento& w) {
+                w.LarghezzaAnta = 1450;
+                w.AltezzaAnta = 800;
+                w.SpessoreVetro = 20;
+                w.Fulcro = 1;
+            },
+            "Non eseguibile: vetro massimo 15 mm con ogni cerniera", ID_SPESSORE_VETRO, nothing},
+        // 1700 x 700: no hinge type carries the sash, whatever the glass.
+        {"no type carries the sash",
+            [](CSerramento& w) {
+                w.LarghezzaAnta = 1700;
+                w.AltezzaAnta = 700;
+                w.SpessoreVetro = 4;
+                w.Fulcro = 1;
+            },
+            "Non eseguibile: nessuna cerniera per queste misure", ID_LARGHEZZA_ANTA, nothing},
         {"selected type not feasible",
             [](CSerramento& w) {
                 w.SpessoreVetro = 25;
                 w.AltezzaAnta = 1800;
                 w.LarghezzaAnta = 1100;
             },
-            "Non eseguibile con la cerniera selezionata"},
+            "Non eseguibile con la cerniera selezionata", ID_TIPO_CERNIERA, nothing},
         {"no hinge finish", [](CSerramento& w) { w.FinituraCernieraID = -1; },
-            "Non e' stata selezionata nessuna finitura per la cerniera"},
+            "Non e' stata selezionata nessuna finitura per la cerniera", ID_FINITURA_CERNIERA, nothing},
         {"no handle", [](CSerramento& w) { w.CodiceComandoID = -1; },
-            "Non e' stata selezionata nessuna cremonese o martellina"},
+            "Non e' stata selezionata nessuna cremonese o martellina", ID_CODICE_COMANDO, nothing},
         {"no handle finish", [](CSerramento& w) { w.FinituraComandoID = -1; },
-            "Non e' stata selezionata nessuna finitura per cremonese o martellina"},
+            "Non e' stata selezionata nessuna finitura per cremonese o martellina", ID_FINITURA_COMANDO, nothing},
         {"lever handle 'Nessuna' needs no finish",
             [](CSerramento& w) {
                 w.TipoComando = 1;
                 w.CodiceComandoID = NO_HANDLE;
                 w.FinituraComandoID = -1;
             },
-            ""},
+            "", 0, nothing},
         {"double without keeper",
             [](CSerramento& w) {
                 w.Tipologia = 1;
                 w.LarghezzaAntaAffiancata = 700;
             },
-            "Non e' stata selezionata nessuna ferrogliera"},
+            "Non e' stata selezionata nessuna ferrogliera", ID_FERROGLIERE, nothing},
         {"double with keeper, bolt from the profile",
             [](CSerramento& w) {
                 w.Tipologia = 1;
                 w.LarghezzaAntaAffiancata = 700;
                 w.FerrogliereID = 359;
             },
-            ""},
+            "", 0, nothing},
+        {"double without bolt",
+            [](CSerramento& w) {
+                w.Tipologia = 1;
+                w.LarghezzaAntaAffiancata = 700;
+                w.FerrogliereID = 359;
+            },
+            "Non e' stato selezionato nessun paletto", ID_PALETTO, [](WindowEditor& e) { e.m_choPaletto.Select(-1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,10 +270,176 @@ TEST(Validate, TheFirstFailingRuleSpeaks)
         c.change(w);
         WindowEditor editor;
         Open(editor, w);
+        c.typed(editor);
         context.messages.Clear();
+        const ValidationFailure failure = editor.FirstFailingRule();
+        EXPECT_EQ(failure.message, c.message);
+        EXPECT_EQ(failure.control, c.control);
+        EXPECT_EQ(context.messages.Transcript(), "") << "finding the rule shows nothing";
         const bool valid = editor.Validate();
         EXPECT_EQ(valid, std::string(c.message).empty());
         EXPECT_EQ(context.messages.Transcript(), valid ? "" : std::string("error: ") + c.message + "\n");
+    }
+}
+
+// Where no hinge type can make the window, every place that says so says
+// why: the validation, the article list's message row and the glass field's
+// box, in the terms of the hinge types the profile offers.
+TEST(WindowRules, NotFeasibleSaysWhy)
+{
+    EditorContext context(CATALOGUE_SQL);
+    // Hinge type 1 selected; the row names its own limit when it allows 4 mm or more.
+    const struct {
+        int width, height, glass;
+        const char* message;
+        const char* row;
+    } cases[] = {
+        {1450, 800, 20, "Non eseguibile: vetro massimo 15 mm con ogni cerniera",
+            "Non eseguibile: vetro massimo 15 mm con ogni cerniera"},
+        {1700, 2700, 30, "Non eseguibile: vetro massimo 14 mm con ogni cerniera",
+            "NON ESEGUIBILE: spessore massimo del vetro (mm): 9"},
+        {1700, 700, 10, "Non eseguibile: nessuna cerniera per queste misure",
+            "Non eseguibile: nessuna cerniera per queste misure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        CSerramento w = GoodWindow();
+        w.LarghezzaAnta = c.width;
+        w.AltezzaAnta = c.height;
+        w.SpessoreVetro = c.glass;
+        w.Fulcro = 1;
+        WindowEditor editor;
+        Open(editor, w);
+        ASSERT_TRUE(editor.NoHingeTypeFeasible());
+        EXPECT_EQ(editor.NotFeasibleMessage(), c.message);
+        EXPECT_EQ(editor.FirstValidationFailure(), c.message);
+
+        editor.UpdateArticles();
+        ASSERT_EQ(editor.m_rows.size(), 1u);
+        EXPECT_TRUE(editor.m_rows[0].message);
+        EXPECT_EQ(editor.m_rows[0].descrizione, c.row);
+
+        context.messages.Clear();
+        editor.m_txtSpessoreVetro.text = wxString::Format("%d", c.glass + 1);
+        editor.m_txtSpessoreVetro.modified = true;
+        editor.OnSpessoreVetroKillFocus();
+        EXPECT_EQ(context.messages.Transcript(), std::string("error: ") + c.message + "\n");
+    }
+
+    // The glass typed before the sizes: no hinge type has a limit yet.
+    WindowEditor fresh;
+    fresh.TransferDataToWindow();
+    fresh.m_txtSpessoreVetro.text = "24";
+    fresh.OnSpessoreVetroText();
+    fresh.m_txtSpessoreVetro.modified = true;
+    context.messages.Clear();
+    fresh.OnSpessoreVetroKillFocus();
+    EXPECT_EQ(context.messages.Transcript(), "error: Non eseguibile: larghezza o altezza anta mancante\n");
+}
+
+// The dialog asks before Cancel throws typing away only when the controls
+// describe another window than the one it showed once filled and ruled.
+TEST(WindowEditorChanges, EveryEditedFieldCountsAndOnlyThose)
+{
+    EditorContext context(CATALOGUE_SQL);
+    CSerramento stored = GoodWindow();
+    stored.AltezzaAnta = 1450; // the six-point kit is forced on when the rules run
+    stored.Articoli.emplace_back("OLD", "", "stored line", 5, "", 3);
+    const struct {
+        const char* name;
+        std::function<void(WindowEditor&)> edit;
+        bool changed;
+    } cases[] = {
+        {"nothing", [](WindowEditor&) {}, false},
+        {"the rules run again", [](WindowEditor& e) { e.RunEnablingRules(); }, false},
+        {"recomputed articles", [](WindowEditor& e) { e.UpdateArticles(); }, false},
+        {"a field typed and typed back",
+            [](WindowEditor& e) {
+                e.m_txtNome.text = "Cucina grande";
+                e.m_txtNome.text = "Cucina";
+            },
+            false},
+        {"the same width written otherwise", [](WindowEditor& e) { e.m_txtLarghezzaAnta.text = "0800"; }, false},
+        {"name", [](WindowEditor& e) { e.m_txtNome.text = "Cucina "; }, true},
+        {"quantity", [](WindowEditor& e) { e.m_txtQuantita.text = "3"; }, true},
+        {"width emptied", [](WindowEditor& e) { e.m_txtLarghezzaAnta.text = ""; }, true},
+        {"height", [](WindowEditor& e) { e.m_txtAltezzaAnta.text = "1451"; }, true},
+        {"glass", [](WindowEditor& e) { e.m_txtSpessoreVetro.text = "2"; }, true},
+        {"second sash width", [](WindowEditor& e) { e.m_txtLarghezzaAntaAffiancata.text = "600"; }, true},
+        {"anti-burglary cams", [](WindowEditor& e) { e.m_txtNRostri.text = "2"; }, true},
+        {"double sash", [](WindowEditor& e) { e.m_radTipologia.selection = 1; }, true},
+        {"horizontal fulcrum", [](WindowEditor& e) { e.m_radFulcro.selection = 1; }, true},
+        {"right opening", [](WindowEditor& e) { e.m_radApertura.selection = 1; }, true},
+        {"industrial pack", [](WindowEditor& e) { e.m_radConfezionamento.selection = 1; }, true},
+        {"lever handle", [](WindowEditor& e) { e.m_radTipoComando.selection = 1; }, true},
+        {"hinge type", [](WindowEditor& e) { e.m_choTipoCerniera.Select(2); }, true},
+        {"no hinge finish", [](WindowEditor& e) { e.m_choFinituraCerniera.Select(-1); }, true},
+        {"handle finish", [](WindowEditor& e) { e.m_choFinituraComando.Select(0); }, true},
+        {"keeper", [](WindowEditor& e) { e.m_choFerrogliere.Select(0); }, true},
+        {"bolt", [](WindowEditor& e) { e.m_choPaletto.Select(-1); }, true},
+        {"low handle", [](WindowEditor& e) { e.m_chkAltInf350.checked = true; }, true},
+        {"six-point kit taken off", [](WindowEditor& e) { e.m_chkKit6.checked = false; }, true},
+        {"eight-point kit", [](WindowEditor& e) { e.m_chkKit8.checked = true; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowEditor editor;
+        Open(editor, stored);
+        editor.RunEnablingRules();
+        ASSERT_TRUE(editor.m_chkKit6.checked);
+        editor.TakeBaseline();
+        EXPECT_FALSE(editor.HasChanges()) << "as it opened";
+        c.edit(editor);
+        EXPECT_EQ(editor.HasChanges(), c.changed);
+    }
+
+    // Without the rules' first run in the baseline, the forced kit would count.
+    WindowEditor early;
+    Open(early, stored);
+    early.TakeBaseline();
+    early.RunEnablingRules();
+    EXPECT_TRUE(early.HasChanges());
+}
+
+TEST(WindowEditorChanges, EveryStoredFieldIsCompared)
+{
+    // Each field of the record on its own makes two windows differ; the
+    // articles never do.
+    CSerramento a = GoodWindow();
+    a.Articoli.emplace_back("X", "", "x", 1, "", 1);
+    CSerramento b = GoodWindow();
+    EXPECT_TRUE(WindowEditor::SameEditedFields(a, b));
+    const std::function<void(CSerramento&)> edits[] = {
+        [](CSerramento& w) { w.Nome += "x"; },
+        [](CSerramento& w) { ++w.Quantita; },
+        [](CSerramento& w) { ++w.LarghezzaAnta; },
+        [](CSerramento& w) { ++w.AltezzaAnta; },
+        [](CSerramento& w) { ++w.SpessoreVetro; },
+        [](CSerramento& w) { ++w.Tipologia; },
+        [](CSerramento& w) { ++w.LarghezzaAntaAffiancata; },
+        [](CSerramento& w) { ++w.Manovra; },
+        [](CSerramento& w) { ++w.Fulcro; },
+        [](CSerramento& w) { ++w.Apertura; },
+        [](CSerramento& w) { ++w.Confezionamento; },
+        [](CSerramento& w) { ++w.TipoCerniera; },
+        [](CSerramento& w) { ++w.FinituraCernieraID; },
+        [](CSerramento& w) { ++w.TipoComando; },
+        [](CSerramento& w) { ++w.CodiceComandoID; },
+        [](CSerramento& w) { ++w.FinituraComandoID; },
+        [](CSerramento& w) { w.AltCremMartInf350 = !w.AltCremMartInf350; },
+        [](CSerramento& w) { w.AltCremonese300 = !w.AltCremonese300; },
+        [](CSerramento& w) { w.Kit6PuntiChiusura = !w.Kit6PuntiChiusura; },
+        [](CSerramento& w) { w.Kit8PuntiChiusura = !w.Kit8PuntiChiusura; },
+        [](CSerramento& w) { ++w.NRostriAntiEffrazione; },
+        [](CSerramento& w) { ++w.ChiusuraAntaAffiancata; },
+        [](CSerramento& w) { ++w.FerrogliereID; },
+        [](CSerramento& w) { ++w.PalettoID; },
+    };
+    int field = 0;
+    for (const auto& edit : edits) {
+        CSerramento changed = b;
+        edit(changed);
+        EXPECT_FALSE(WindowEditor::SameEditedFields(a, changed)) << "field " << field++;
     }
 }
 
@@ -257,7 +483,7 @@ TEST(WindowRules, GlassTyping)
     editor.OnSpessoreVetroText(); // refills: every type too thin now
     EXPECT_TRUE(editor.NoHingeTypeFeasible());
     editor.OnSpessoreVetroKillFocus();
-    EXPECT_EQ(context.messages.Transcript(), "error: Non eseguibile\n");
+    EXPECT_EQ(context.messages.Transcript(), "error: Non eseguibile: vetro massimo 84 mm con ogni cerniera\n");
 
     context.messages.Clear();
     editor.m_filling = true;
