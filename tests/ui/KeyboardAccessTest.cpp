@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -17,7 +16,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "AppFixture.h"
 #include "MainFrameFixture.h"
@@ -290,28 +288,41 @@ TEST_F(KeyboardAccessTest, AltAndALabelsMnemonicMovesTheFocusToItsControl)
     dialog.Hide();
 }
 
-TEST_F(KeyboardAccessTest, ButtonsAndCheckBoxesTakeTheirMnemonicFromTheToolkit)
+// Also from a numeric field, which keeps every letter typed to itself.
+TEST_F(KeyboardAccessTest, AltAndAMnemonicTogglesSelectsAndPresses)
 {
     CDatiSerramentoDialog dialog(frame, ID_DATI_SERRAMENTO, "Aggiungi serramento");
     dialog.TransferDataToWindow();
     dialog.Show();
     Pump(300);
-    auto* height = dynamic_cast<wxCheckBox*>(dialog.FindWindow(ID_ALT_INF_350));
-    ASSERT_NE(height, nullptr);
-    dialog.FindWindow(ID_NOME)->SetFocus();
-    Pump(100);
-    const bool before = height->GetValue();
-    wxUIActionSimulator().Char(wxTolower(MnemonicKey(height->GetLabel())), wxMOD_ALT);
-    Pump(300);
-    EXPECT_NE(height->GetValue(), before) << height->GetLabel();
-    // The radio item's own mnemonic selects it, and the dialog's rules run.
+    auto press = [](const wxString& label) {
+        const wxUniChar key = MnemonicKey(label);
+        ASSERT_NE(key, 0) << label;
+        wxUIActionSimulator().Char(wxTolower(key), wxMOD_ALT);
+        Pump(300);
+    };
+    wxWindow* height = dialog.FindWindow(ID_ALTEZZA_ANTA);
+    auto* check = dynamic_cast<wxCheckBox*>(dialog.FindWindow(ID_ALT_INF_350));
     auto* type = dynamic_cast<wxRadioBox*>(dialog.FindWindow(ID_TIPOLOGIA));
+    ASSERT_TRUE(check && type);
+
+    height->SetFocus();
+    Pump(100);
+    const bool before = check->GetValue();
+    press(check->GetLabel());
+    EXPECT_NE(check->GetValue(), before);
+    EXPECT_EQ(dialog.Editor().m_chkAltInf350.checked, check->GetValue()) << "the check box's handler ran";
+
+    height->SetFocus();
+    Pump(100);
     ASSERT_EQ(type->GetSelection(), 0);
-    wxUIActionSimulator().Char(wxTolower(MnemonicKey(RadioItemLabel(type, 1))), wxMOD_ALT);
-    Pump(300);
-    EXPECT_EQ(type->GetSelection(), 1) << RadioItemLabel(type, 1);
-    EXPECT_EQ(dialog.GetSerramento().Tipologia, 1);
-    dialog.Hide();
+    press(RadioItemLabel(type, 1));
+    EXPECT_EQ(type->GetSelection(), 1);
+    EXPECT_EQ(dialog.GetSerramento().Tipologia, 1) << "the radio box's handler ran";
+    EXPECT_EQ(wxWindow::FindFocus(), type);
+
+    press(dialog.FindWindow(wxID_CANCEL)->GetLabel());
+    EXPECT_FALSE(dialog.IsShown());
 }
 
 TEST_F(KeyboardAccessTest, ArrowKeysChooseInARadioBoxAndTheDialogsRulesRun)
@@ -352,11 +363,14 @@ TEST_F(KeyboardAccessTest, ArrowKeysChooseInARadioBoxAndTheDialogsRulesRun)
         EXPECT_EQ(destination->GetSelection(), step.selected) << step.key;
         EXPECT_EQ(wxWindow::FindFocus(), destination);
     }
-    // Tab still leaves the box.
+    // Tab still leaves the box, and Shift+Tab comes back to it.
     wxUIActionSimulator().Char(WXK_TAB);
     Pump(200);
     EXPECT_NE(wxWindow::FindFocus(), destination);
     EXPECT_NE(wxWindow::FindFocus(), nullptr);
+    wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT);
+    Pump(200);
+    EXPECT_EQ(wxWindow::FindFocus(), destination);
     dialog.Hide();
 }
 

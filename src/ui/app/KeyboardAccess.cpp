@@ -130,19 +130,69 @@ void PassArrowKeysOnEveryRadioBox(wxWindow* window)
     }
 }
 
-// Alt and a static text's mnemonic: the focus to the control it labels.
-bool FocusLabelledControl(wxTopLevelWindow* window, wxUniChar key)
+void Select(wxRadioBox* radio, unsigned item)
+{
+    radio->SetSelection(static_cast<int>(item));
+    wxCommandEvent selected(wxEVT_RADIOBOX, radio->GetId());
+    selected.SetEventObject(radio);
+    selected.SetInt(static_cast<int>(item));
+    selected.SetString(radio->GetString(item));
+    radio->HandleWindowEvent(selected);
+    // The dialog's rules may have chosen otherwise: the focus goes with the selection.
+    if (radio->GetSelection() != wxNOT_FOUND)
+        FocusRadioItem(radio, static_cast<unsigned>(radio->GetSelection()));
+}
+
+// What Alt and a label's mnemonic does: a static text moves the focus to
+// the control it labels, a button is pressed, a check box toggled, a radio
+// item selected. GTK does the last three itself, but only when the control
+// with the focus lets the key pass: a numeric field keeps every letter.
+void Activate(const MnemonicLabel& label)
+{
+    wxWindow* control = label.control;
+    if (const auto* text = dynamic_cast<const wxStaticText*>(control)) {
+        wxWindow* target = LabelledControl(text);
+        if (target && target->IsShownOnScreen() && target->IsEnabled())
+            target->SetFocus();
+        return;
+    }
+    if (!control->IsEnabled())
+        return;
+    if (auto* radio = dynamic_cast<wxRadioBox*>(control)) {
+        if (radio->IsItemEnabled(static_cast<unsigned>(label.item)))
+            Select(radio, static_cast<unsigned>(label.item));
+        return;
+    }
+    wxCommandEvent event;
+    event.SetId(control->GetId());
+    event.SetEventObject(control);
+    if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
+        check->SetValue(!check->GetValue());
+        event.SetEventType(wxEVT_CHECKBOX);
+        event.SetInt(check->GetValue() ? 1 : 0);
+        check->SetFocus();
+    } else if (auto* option = dynamic_cast<wxRadioButton*>(control)) {
+        option->SetValue(true);
+        event.SetEventType(wxEVT_RADIOBUTTON);
+        event.SetInt(1);
+        option->SetFocus();
+    } else if (dynamic_cast<wxButton*>(control)) {
+        event.SetEventType(wxEVT_BUTTON);
+    } else {
+        return;
+    }
+    control->HandleWindowEvent(event);
+}
+
+bool ActivateMnemonic(wxTopLevelWindow* window, wxUniChar key)
 {
     if (key == WXK_NONE)
         return false;
     const wxUniChar wanted = MnemonicKeyOf(key);
     for (const MnemonicLabel& label : MnemonicLabels(window)) {
-        const auto* text = dynamic_cast<const wxStaticText*>(label.control);
-        if (!text || !text->IsShownOnScreen() || MnemonicKey(label.label) != wanted)
+        if (!IsShown(label) || !label.control->IsShownOnScreen() || MnemonicKey(label.label) != wanted)
             continue;
-        wxWindow* target = LabelledControl(text);
-        if (target && target->IsShownOnScreen() && target->IsEnabled())
-            target->SetFocus();
+        Activate(label);
         return true; // nothing else takes the key, also when the control is disabled
     }
     return false;
@@ -164,18 +214,10 @@ bool ChooseWithArrow(wxTopLevelWindow* window, int keyCode)
     const int current = radio->GetSelection();
     for (int k = 1; k < count; ++k) {
         const int item = ((current + step * k) % count + count) % count;
-        if (!radio->IsItemEnabled(static_cast<unsigned>(item)) || !radio->IsItemShown(static_cast<unsigned>(item)))
-            continue;
-        radio->SetSelection(item);
-        wxCommandEvent selected(wxEVT_RADIOBOX, radio->GetId());
-        selected.SetEventObject(radio);
-        selected.SetInt(item);
-        selected.SetString(radio->GetString(static_cast<unsigned>(item)));
-        radio->HandleWindowEvent(selected);
-        // The dialog's rules may have chosen otherwise: the focus goes with the selection.
-        if (radio->GetSelection() != wxNOT_FOUND)
-            FocusRadioItem(radio, static_cast<unsigned>(radio->GetSelection()));
-        break;
+        if (radio->IsItemEnabled(static_cast<unsigned>(item)) && radio->IsItemShown(static_cast<unsigned>(item))) {
+            Select(radio, static_cast<unsigned>(item));
+            break;
+        }
     }
     return true;
 }
@@ -307,7 +349,7 @@ void SetUpKeyboardAccess(wxTopLevelWindow* window)
         const int modifiers = event.GetModifiers();
         // Shift too, for a mnemonic that is not a letter.
         if ((modifiers == wxMOD_ALT || modifiers == (wxMOD_ALT | wxMOD_SHIFT))
-            && FocusLabelledControl(window, event.GetUnicodeKey()))
+            && ActivateMnemonic(window, event.GetUnicodeKey()))
             return;
         if (modifiers == wxMOD_NONE && ChooseWithArrow(window, event.GetKeyCode()))
             return;

@@ -14,9 +14,10 @@ class wxWindow;
 
 // Keyboard access to a window of the program, set up once its controls are
 // built: every label takes a mnemonic of its own, from its translated text
-// (in a frame apart from the menu bar's titles, whose menus take theirs);
-// Alt with a static text's mnemonic moves to the control it labels; the
-// arrow keys choose in a radio box and send its selection event.
+// (in a frame apart from the menu bar's titles, whose menus take theirs).
+// Alt with a mnemonic moves from a static text to the control it labels,
+// presses a button, toggles a check box, selects a radio item; the arrow
+// keys choose in a radio box. Selections send the control's own event.
 void SetUpKeyboardAccess(wxTopLevelWindow* window);
 
 // Mnemonics for a menu's items (and its submenus'), and for a menu bar's
