@@ -140,7 +140,7 @@ TEST(AboutDialog, ShowsIconTextsButtonLogoAndLicenceInOrder)
 
     const wxWindow* ok = main->GetItem(1)->GetWindow();
     EXPECT_EQ(ok->GetId(), wxID_OK);
-    EXPECT_EQ(ok->GetLabel(), "OK");
+    EXPECT_EQ(wxControl::RemoveMnemonics(ok->GetLabel()), "OK");
 
     const auto* icon = static_cast<wxStaticBitmap*>(head->GetItem(size_t(0))->GetWindow());
     EXPECT_EQ(icon->GetBitmap().GetSize(), wxSize(48, 48));

@@ -125,7 +125,7 @@ TEST_F(WindowDialogTest, ControlsAsBuilt)
     for (const auto& c : controls) {
         wxWindow* control = dialog.FindWindow(c.id);
         ASSERT_NE(control, nullptr) << c.id;
-        EXPECT_EQ(control->GetLabel(), c.label) << c.id;
+        EXPECT_EQ(wxControl::RemoveMnemonics(control->GetLabel()), c.label) << c.id;
         EXPECT_EQ(control->IsShown(), c.shown) << c.id;
     }
     EXPECT_FALSE(dialog.FindWindow(ID_PALETTO)->IsShown()) << "a job with an extruder hides the bolt";
@@ -134,8 +134,8 @@ TEST_F(WindowDialogTest, ControlsAsBuilt)
     for (int id : {ID_NOME, ID_QUANTITA, ID_LARGHEZZA_AFFIANCATA, ID_LARGHEZZA_ANTA, ID_ALTEZZA_ANTA, ID_SPESSORE_VETRO,
              ID_ROSTRI})
         EXPECT_NE(Control<wxTextCtrl>(&dialog, id), nullptr);
-    EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), "OK");
-    EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetLabel(), "Annulla");
+    EXPECT_EQ(wxControl::RemoveMnemonics(dialog.FindWindow(wxID_OK)->GetLabel()), "OK");
+    EXPECT_EQ(wxControl::RemoveMnemonics(dialog.FindWindow(wxID_CANCEL)->GetLabel()), "Annulla");
 
     auto* list = Control<wxListCtrl>(&dialog, ID_ARTICOLI);
     const char* headers[] = {"Codice", "Finitura", "N.", "Descrizione", "Totale"};

@@ -107,7 +107,7 @@ std::vector<wxString> Names()
 wxString MenuText(CMainFrame* frame, int id)
 {
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    return frame->GetMenuBar()->FindItem(id)->GetItemLabel();
+    return wxControl::RemoveMnemonics(frame->GetMenuBar()->FindItem(id)->GetItemLabel());
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(MainFrameTest, AsBuilt)
         {10047, "Ricerca aggiornamenti"}, {wxID_ABOUT, "Informazioni su CORVANE"}};
     for (const auto& item : items) {
         ASSERT_NE(bar->FindItem(item.id), nullptr) << item.id;
-        EXPECT_EQ(bar->FindItem(item.id)->GetItemLabel(), item.label);
+        EXPECT_EQ(wxControl::RemoveMnemonics(bar->FindItem(item.id)->GetItemLabel()), item.label);
     }
     wxToolBar* tools = frame->GetToolBar();
     ASSERT_EQ(tools->GetId(), 10041);

@@ -86,7 +86,7 @@ TEST(OpzioniDialog, BuildsItsControlsInOrder)
         EXPECT_TRUE(child->IsKindOf(controls[i].kind)) << "control " << i;
         EXPECT_EQ(child->GetId(), controls[i].id) << "control " << i;
         if (!child->IsKindOf(wxCLASSINFO(wxTextCtrl))) {
-            EXPECT_EQ(child->GetLabel(), controls[i].label) << "control " << i;
+            EXPECT_EQ(wxControl::RemoveMnemonics(child->GetLabel()), controls[i].label) << "control " << i;
         }
         ++i;
     }

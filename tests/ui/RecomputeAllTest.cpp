@@ -155,7 +155,7 @@ TEST_F(RecomputeAllTest, UndoAndCancelAreTranslatedApart)
     wxString cancel;
     ModalAnswer modal([&](wxDialog* dialog) {
         if (wxWindow* button = dialog->FindWindow(wxID_CANCEL))
-            cancel = button->GetLabel();
+            cancel = wxControl::RemoveMnemonics(button->GetLabel());
         return wxID_CANCEL;
     });
     frame->RecomputeAllWindows();
@@ -164,6 +164,6 @@ TEST_F(RecomputeAllTest, UndoAndCancelAreTranslatedApart)
     CMainFrame* english_frame = NewMainFrame();
     wxMenuItem* undo = english_frame->GetMenuBar()->FindItem(wxID_UNDO);
     ASSERT_NE(undo, nullptr);
-    EXPECT_EQ(undo->GetItemLabel(), "Undo\tCtrl-Z");
+    EXPECT_EQ(wxControl::RemoveMnemonics(undo->GetItemLabel()), "Undo\tCtrl-Z");
     CloseMainFrame(english_frame);
 }

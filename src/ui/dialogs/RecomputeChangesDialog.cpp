@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/KeyboardAccess.h"
 #include "catalogue/Formatting.h"
 #include "document/Serramento.h"
 #include "window/JobRecompute.h"
@@ -26,6 +27,7 @@ RecomputeChangesDialog::RecomputeChangesDialog(
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_txtSummary = new wxStaticText(this, ID_CHANGES_SUMMARY, wxEmptyString);
+    MarkAsMessage(m_txtSummary);
     sizer->Add(m_txtSummary, wxSizerFlags().Expand().Border(wxALL, 8));
 
     m_lstChanges = new wxListCtrl(
@@ -48,6 +50,7 @@ RecomputeChangesDialog::RecomputeChangesDialog(
     apply->SetDefault();
 
     FillList(oldWindows, recompute);
+    SetUpKeyboardAccess(this);
     CentreOnParent();
 }
 

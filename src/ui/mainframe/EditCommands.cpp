@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/KalvexApp.h"
+#include "app/KeyboardAccess.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/WindowListCtrl.h"
 
@@ -86,24 +87,30 @@ void CMainFrame::UpdateEditMenu()
     } items[] = {{wxID_UNDO, StepLabel(wxGETTEXT_IN_CONTEXT("undo", "Annulla"), m_history.UndoLabel(), "Ctrl-Z")},
         {wxID_REDO, StepLabel(_("Ripeti"), m_history.RedoLabel(), "Ctrl-Y")}};
     for (const auto& item : items) {
-        wxMenuItem* menuItem = bar->FindItem(item.id);
-        if (menuItem && menuItem->GetItemLabel() != item.text)
-            menuItem->SetItemLabel(item.text);
+        if (wxMenuItem* menuItem = bar->FindItem(item.id))
+            SetItemLabelKeepingMnemonic(menuItem, item.text);
     }
+}
+
+std::unique_ptr<wxMenu> CMainFrame::CreateWindowListMenu() const
+{
+    auto menu = std::make_unique<wxMenu>();
+    menu->Append(wxID_UNDO, wxGETTEXT_IN_CONTEXT("undo", "Annulla"));
+    menu->Append(wxID_REDO, _("Ripeti"));
+    menu->AppendSeparator();
+    menu->Append(ID_MODIFICA, _("Modifica"));
+    menu->Append(ID_DUPLICA, _("Duplica serramento"));
+    menu->Append(ID_SPOSTA_SU, _("Sposta su"));
+    menu->Append(ID_SPOSTA_GIU, _("Sposta giu'"));
+    menu->Append(ID_ELIMINA_SERRAMENTO, _("Elimina serramento"));
+    GiveMenuMnemonics(menu.get());
+    return menu;
 }
 
 void CMainFrame::ShowWindowListMenu()
 {
-    wxMenu menu;
-    menu.Append(wxID_UNDO, wxGETTEXT_IN_CONTEXT("undo", "Annulla"));
-    menu.Append(wxID_REDO, _("Ripeti"));
-    menu.AppendSeparator();
-    menu.Append(ID_MODIFICA, _("Modifica"));
-    menu.Append(ID_DUPLICA, _("Duplica serramento"));
-    menu.Append(ID_SPOSTA_SU, _("Sposta su"));
-    menu.Append(ID_SPOSTA_GIU, _("Sposta giu'"));
-    menu.Append(ID_ELIMINA_SERRAMENTO, _("Elimina serramento"));
-    PopupMenu(&menu);
+    const std::unique_ptr<wxMenu> menu = CreateWindowListMenu();
+    PopupMenu(menu.get());
 }
 
 void CMainFrame::Undo() { ShowChange(m_history.Undo(Job()), true); }

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/KalvexApp.h"
+#include "app/KeyboardAccess.h"
 #include "app/RecentFiles.h"
 #include "app/WindowLayout.h"
 #include "catalogue/Formatting.h"
@@ -32,6 +33,7 @@ CMainFrame::CMainFrame(
     BindEvents();
     BindEditCommands();
     InstallDropTargets();
+    SetUpKeyboardAccess(this);
     SetIcons(FrameIconBundle("graphics/Kalvex_icon.xpm"));
     Centre(wxBOTH);
     const CAppSettings& settings = wxGetApp().m_settings;
@@ -63,8 +65,7 @@ void CMainFrame::CreateControls()
     m_menuFile->Append(wxID_PRINT, _("Stampa\tCtrl-P"));
     m_menuFile->AppendSeparator();
     m_menuFile->Append(wxID_EXIT, _("Esci"));
-    // The mnemonic is each title's first letter, in every language.
-    menuBar->Append(m_menuFile, "&" + _("File"));
+    menuBar->Append(m_menuFile, _("File"));
     auto* menuEdit = new wxMenu;
     menuEdit->Append(wxID_UNDO, wxGETTEXT_IN_CONTEXT("undo", "Annulla") + "\tCtrl-Z");
     menuEdit->Append(wxID_REDO, _("Ripeti") + "\tCtrl-Y");
@@ -73,17 +74,17 @@ void CMainFrame::CreateControls()
     menuEdit->Append(ID_SPOSTA_SU, _("Sposta su") + "\tAlt-Up");
     menuEdit->Append(ID_SPOSTA_GIU, _("Sposta giu'") + "\tAlt-Down");
     menuEdit->Append(ID_ELIMINA_SERRAMENTO, _("Elimina serramento"));
-    menuBar->Append(menuEdit, "&" + _("Modifica"));
+    menuBar->Append(menuEdit, wxGETTEXT_IN_CONTEXT("menu", "Modifica"));
     auto* menuTools = new wxMenu;
     menuTools->Append(ID_RICALCOLA_TUTTI, _("Ricalcola tutti i serramenti"));
     menuTools->AppendSeparator();
     menuTools->Append(ID_OPZIONI, _("Opzioni"));
-    menuBar->Append(menuTools, "&" + _("Strumenti"));
+    menuBar->Append(menuTools, _("Strumenti"));
     auto* menuHelp = new wxMenu;
     menuHelp->Append(ID_AGGIORNAMENTI, _("Ricerca aggiornamenti"));
     menuHelp->AppendSeparator();
     menuHelp->Append(wxID_ABOUT, _("Informazioni su CORVANE"));
-    menuBar->Append(menuHelp, "&" + _("?"));
+    menuBar->Append(menuHelp, _("?"));
     SetMenuBar(menuBar);
 
     auto* toolBar

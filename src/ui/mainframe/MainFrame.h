@@ -101,6 +101,9 @@ public:
     void RecomputeAllWindows();
     void Print();
 
+    // The window list's context menu.
+    std::unique_ptr<wxMenu> CreateWindowListMenu() const;
+
     // The first selected row of the window list, or -1.
     int SelectedWindow() const;
     // The texts the reports print for the job's extruder and profile.

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "app/KalvexApp.h"
+#include "app/KeyboardAccess.h"
 #include "app/WindowLayout.h"
 #include "catalogue/MessageBoxes.h"
 #include "resources/WindowPictures.h"
@@ -116,8 +117,7 @@ void ShowCheck(wxCheckBox* control, const CheckBoxState& state)
 {
     if (control->GetValue() != state.checked)
         control->SetValue(state.checked);
-    if (control->GetLabel() != state.label)
-        control->SetLabel(state.label);
+    SetLabelKeepingMnemonic(control, state.label);
     control->Enable(state.enabled);
 }
 
