@@ -321,7 +321,12 @@ TEST_F(KeyboardAccessTest, AltAndAMnemonicTogglesSelectsAndPresses)
     EXPECT_EQ(dialog.GetSerramento().Tipologia, 1) << "the radio box's handler ran";
     EXPECT_EQ(wxWindow::FindFocus(), type);
 
+    // Something was changed: Cancel asks before it drops the changes.
+    app.messages.Clear();
+    app.messages.ScriptAnswers({true});
     press(dialog.FindWindow(wxID_CANCEL)->GetLabel());
+    ASSERT_EQ(app.messages.Messages().size(), 1u);
+    EXPECT_EQ(app.messages.Messages()[0].kind, "question");
     EXPECT_FALSE(dialog.IsShown());
 }
 

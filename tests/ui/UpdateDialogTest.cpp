@@ -306,7 +306,7 @@ TEST_F(UpdateDialogTest, TheCloseButtonEscapeAndTheTitleBarCloseTheDialog)
                     requested = true;
                     EXPECT_EQ(Shown(dialog), check.shown);
                     EXPECT_FALSE(wxWindow::FindWindowByName("m_lblRicerca", &dialog)->IsShown());
-                    EXPECT_EQ(dialog.m_btnChiudi->GetLabel(), "Chiudi");
+                    EXPECT_EQ(dialog.m_btnChiudi->GetLabelText(), "Chiudi");
                     EXPECT_EQ(wxWindow::FindFocus(), dialog.m_btnChiudi);
                     r.request(dialog);
                 } else if (++waited > 100) { // the request did nothing: end it here
