@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -7,6 +8,8 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
@@ -76,19 +79,14 @@ public:
     {
         margins = wxString::Format("%d %d %d %d", left, top, right, bottom);
     }
+    void SetPageHeader(const wxString& html) override { pageHeader = html; }
     bool PreviewText(const wxString& html, const wxString& baseDir) override
     {
-        calls.push_back("preview");
-        documents.push_back(html);
-        this->baseDir = baseDir;
-        return result;
+        return Record("preview", html, baseDir);
     }
     bool PrintText(const wxString& html, const wxString& baseDir, bool prompt) override
     {
-        calls.push_back(prompt ? "print with dialog" : "print");
-        documents.push_back(html);
-        this->baseDir = baseDir;
-        return result;
+        return Record(prompt ? "print with dialog" : "print", html, baseDir);
     }
     bool LastErrorWasCancel() const override { return cancelled; }
     wxString LastErrorReason() const override { return reason; }
@@ -98,12 +96,29 @@ public:
     wxString reason;
     wxWindow* parent = nullptr;
     wxString margins;
+    wxString pageHeader;
     wxString baseDir;
     std::vector<std::string> calls;
     std::vector<wxString> documents;
+    std::vector<wxString> pageHeaders;       // the page header of each call
+    std::vector<std::size_t> messagesBefore; // messages shown before each call
 
 private:
+    bool Record(const char* call, const wxString& html, const wxString& baseDir)
+    {
+        calls.push_back(call);
+        documents.push_back(html);
+        pageHeaders.push_back(pageHeader);
+        this->baseDir = baseDir;
+        if (messages)
+            messagesBefore.push_back(messages->Messages().size());
+        return result;
+    }
+
     HtmlPrinter* m_previous;
+
+public:
+    const MessageRecorder* messages = nullptr;
 };
 
 class StampaDialogTest : public ::testing::Test {
@@ -119,6 +134,7 @@ protected:
         window.Articoli.emplace_back("A1", "", "Kit \"base\"", 5, "AG", 3);
         job.AddSerramento(window);
         job.AddSerramento(window);
+        printer.messages = &app.messages;
     }
     void TearDown() override { frame->Destroy(); }
 
@@ -184,28 +200,159 @@ TEST_F(StampaDialogTest, PreviewAndPrintHandTheReportsOver)
     EXPECT_EQ(app.messages.Transcript(), "");
 }
 
-TEST_F(StampaDialogTest, FileExportsAskBeforeReplacing)
+// A name typed without an extension gets the export's; replacing a file is
+// asked first and No goes back to the file dialog; every file written is
+// named in an info box.
+TEST_F(StampaDialogTest, ExportsAddTheirExtensionAskBeforeReplacingAndSayWhereTheyWrote)
 {
-    const wxString text = app.dir.File("order.txt");
-    const wxString pdf = app.dir.File("order.pdf");
+    const wxString typed = app.dir.File("ordine");
     CStampaDialog dialog(frame);
-    app.createPaths = {text, pdf};
+    app.createPaths = {typed, typed};
+    dialog.ExportText();
+    dialog.ExportPdf(); // the text export's file is no reason to ask
+    EXPECT_FALSE(wxFileName::Exists(typed));
+    ASSERT_TRUE(wxFileName::FileExists(typed + ".txt"));
+    ASSERT_TRUE(wxFileName::FileExists(typed + ".pdf"));
+    EXPECT_NE(ReadFileBytes(typed + ".txt").find("\"A1 AG\",12,\"Kit \"\"base\"\"\",5\r\n"), std::string::npos)
+        << ReadFileBytes(typed + ".txt");
+    EXPECT_EQ(ReadFileBytes(typed + ".pdf").rfind("%PDF", 0), 0u);
+    EXPECT_EQ(
+        app.messages.Transcript(), "info: File creato:\n" + typed + ".txt\ninfo: File creato:\n" + typed + ".pdf\n");
+
+    // An existing file: No shows the file dialog again where the user was,
+    // and the file stays as it was.
+    const wxString other = app.dir.File("altro.txt");
+    WriteFileBytes(typed + ".txt", "keep me");
+    app.messages.Clear();
+    app.messages.ScriptAnswers({false});
+    app.createPaths = {typed, other};
+    app.dialogFolders.clear();
+    app.dialogNames.clear();
+    dialog.ExportText();
+    EXPECT_EQ(ReadFileBytes(typed + ".txt"), "keep me");
+    ASSERT_EQ(app.dialogFolders.size(), 2u);
+    EXPECT_EQ(app.dialogFolders[1], app.dir.Path());
+    EXPECT_EQ(app.dialogNames[1], "ordine.txt");
+    EXPECT_TRUE(wxFileName::FileExists(other));
+    EXPECT_EQ(app.messages.Transcript(),
+        "question: Il file da creare esiste gia': sei sicuro di volerlo sostituire?\ninfo: File creato:\n" + other
+            + "\n");
+
+    // No, then cancelling the file dialog: nothing is written or said.
+    app.messages.Clear();
+    app.messages.ScriptAnswers({false});
+    app.createPaths = {typed, ""};
+    dialog.ExportPdf();
+    EXPECT_EQ(
+        app.messages.Transcript(), "question: Il file da creare esiste gia': sei sicuro di volerlo sostituire?\n");
+    EXPECT_NE(ReadFileBytes(typed + ".pdf").find("%PDF"), std::string::npos);
+
+    // Yes replaces it.
+    app.messages.Clear();
+    app.messages.ScriptAnswers({true});
+    app.createPaths = {typed + ".txt"};
+    dialog.ExportText();
+    EXPECT_NE(ReadFileBytes(typed + ".txt"), "keep me");
+    EXPECT_EQ(app.messages.Messages().back().text, "File creato:\n" + typed + ".txt");
+}
+
+// The export dialogs start in the folder of the last export (else the one
+// earlier versions kept, else the documents) with the job's name and the
+// export's extension, else the client's as the frame shows it.
+TEST_F(StampaDialogTest, ExportDialogsProposeTheLastExportFolderAndANameFromTheJob)
+{
+    CAppSettings& settings = wxGetApp().m_settings;
+    const wxString old = app.dir.File("vecchia");
+    const wxString exports = app.dir.File("ordini");
+    ASSERT_TRUE(wxFileName::Mkdir(old));
+    ASSERT_TRUE(wxFileName::Mkdir(exports));
+    settings.LastFolder = old;
+    frame->m_txtCliente->ChangeValue("Bianchi / Rossi"); // typed, not saved yet
+    CStampaDialog dialog(frame);
+    app.createPaths = {"", exports + "/primo", ""};
     dialog.ExportText();
     dialog.ExportPdf();
-    ASSERT_TRUE(wxFileName::FileExists(text));
-    ASSERT_TRUE(wxFileName::FileExists(pdf));
-    EXPECT_NE(ReadFileBytes(text).find("\"A1 AG\",12,\"Kit \"\"base\"\"\",5\r\n"), std::string::npos)
-        << ReadFileBytes(text);
-    EXPECT_EQ(ReadFileBytes(pdf).rfind("%PDF", 0), 0u);
-
-    // An existing file: No leaves it alone.
-    WriteFileBytes(text, "keep me");
-    app.messages.ScriptAnswers({false});
-    app.createPaths = {text};
+    Job().FilePath = app.dir.File("cantiere.zvt");
     dialog.ExportText();
-    EXPECT_EQ(ReadFileBytes(text), "keep me");
-    EXPECT_EQ(app.messages.Messages().size(), 1u);
-    EXPECT_EQ(app.messages.Messages()[0].kind, "question");
+    ASSERT_EQ(app.dialogFolders.size(), 3u);
+    EXPECT_EQ(app.dialogFolders[0], old);
+    EXPECT_EQ(app.dialogNames[0], "Bianchi Rossi.txt");
+    EXPECT_EQ(app.dialogNames[1], "Bianchi Rossi.pdf");
+    EXPECT_EQ(app.dialogFolders[2], exports) << "where the last export went";
+    EXPECT_EQ(app.dialogNames[2], "cantiere.txt");
+    EXPECT_EQ(settings.LastExportFolder, exports);
+    EXPECT_EQ(settings.LastFolder, old);
+}
+
+// Windows that give the order nothing are named before every order output,
+// which then goes ahead as it was; the workshop print shows every window.
+TEST_F(StampaDialogTest, WindowsLeftOutOfTheOrderAreToldBeforeEveryOrderOutput)
+{
+    CSerramento incomplete;
+    incomplete.Nome = "Bagno";
+    incomplete.Quantita = 1;
+    incomplete.Articoli.emplace_back("", "", "ANTA RIBALTA", 0, "", 0);
+    Job().AddSerramento(incomplete);
+    const std::string notice = "info: 1 serramento senza articoli non e' nell'ordine:\nBagno\n";
+
+    CStampaDialog dialog(frame);
+    dialog.PrintWorkshopReport();
+    EXPECT_EQ(app.messages.Transcript(), "");
+    for (int destination : {0, 1}) {
+        dialog.m_rbDestinazione->SetSelection(destination);
+        dialog.PrintOrderReport();
+        EXPECT_EQ(app.messages.Transcript(), notice);
+        app.messages.Clear();
+    }
+    ASSERT_EQ(printer.messagesBefore, (std::vector<std::size_t>{0, 1, 1})) << "told before the document went out";
+    EXPECT_TRUE(printer.documents[1].Contains("<td align='left'>A1</td>")) << "the order itself is as it was";
+
+    // Before the file dialog: said even when the export is then cancelled.
+    app.createPaths = {""};
+    dialog.ExportText();
+    EXPECT_EQ(app.messages.Transcript(), notice);
+    app.messages.Clear();
+    const wxString pdf = app.dir.File("o.pdf");
+    app.createPaths = {pdf};
+    dialog.ExportPdf();
+    EXPECT_EQ(app.messages.Transcript(), notice + "info: File creato:\n" + pdf + "\n");
+}
+
+// Enter prints: "Stampa" is the default button.
+TEST_F(StampaDialogTest, StampaIsTheDefaultButton)
+{
+    CStampaDialog dialog(frame);
+    wxWindow* item = dialog.GetDefaultItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetId(), CStampaDialog::ID_STAMPA);
+    EXPECT_EQ(dynamic_cast<wxButton*>(item)->GetLabel(), "Stampa");
+
+    // The Enter key in the dialog runs the print (a preview: the dialog stays).
+    wxTheApp->CallAfter([&dialog] {
+        dialog.m_rbTipoStampa->SetFocus();
+        Pump(200);
+        wxUIActionSimulator().Char(WXK_RETURN);
+        Pump(300);
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(printer.calls, (std::vector<std::string>{"preview"}));
+}
+
+// The order print repeats its table's header row on every page after the
+// first; the workshop print has none.
+TEST_F(StampaDialogTest, TheOrderPrintRepeatsItsHeaderRowOnEveryFurtherPage)
+{
+    CStampaDialog dialog(frame);
+    dialog.PrintOrderReport();
+    dialog.PrintWorkshopReport();
+    wxGetApp().m_settings.OrderInPacks = true;
+    dialog.m_rbDestinazione->SetSelection(1);
+    dialog.PrintOrderReport();
+    ASSERT_EQ(printer.pageHeaders.size(), 3u);
+    EXPECT_EQ(printer.pageHeaders[0], BuildOrderPageHeader(false));
+    EXPECT_EQ(printer.pageHeaders[1], "");
+    EXPECT_EQ(printer.pageHeaders[2], BuildOrderPageHeader(true));
 }
 
 TEST_F(StampaDialogTest, PreviewKeepsTheDialogOpenOtherDestinationsCloseIt)
@@ -376,7 +523,7 @@ TEST_F(StampaDialogTest, TheOrderOutputsCountWholePacksWhenTheOptionIsOn)
         pclose(pipe);
     }
     EXPECT_NE(pdfText.find("Confezioni"), std::string::npos) << pdfText;
-    EXPECT_EQ(app.messages.Transcript(), "");
+    EXPECT_EQ(app.messages.Transcript(), "info: File creato:\n" + text + "\ninfo: File creato:\n" + pdf + "\n");
 }
 
 // The option "Disegni quotati nelle stampe" (on unless turned off) puts the
@@ -411,8 +558,9 @@ TEST_F(StampaDialogTest, TheWorkshopPrintAndThePdfCarryTheDrawingsWhenTheOptionI
         }
         EXPECT_NE(text.find("STAMPA PER ORDINE"), std::string::npos);
         EXPECT_EQ(text.find("Disegni dei serramenti") != std::string::npos, on) << text;
+        EXPECT_EQ(app.messages.Transcript(), "info: File creato:\n" + pdf + "\n");
+        app.messages.Clear();
     }
-    EXPECT_EQ(app.messages.Transcript(), "");
 }
 
 namespace {
