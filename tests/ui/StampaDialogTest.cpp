@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/gtk/print.h>
 #include <wx/html/htmprint.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
+#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -18,12 +21,17 @@
 #include "FakePrintService.h"
 #include "MainFrameFixture.h"
 #include "app/KalvexApp.h"
+#include "app/SharedLibrary.h"
 #include "mainframe/MainFrame.h"
 #include "report/DataUriFSHandler.h"
+#include "report/GtkCalls.h"
 #include "report/HtmlPrinter.h"
 #include "report/JobReports.h"
 #include "report/QDHtmlEasyPrinting.h"
+#include "report/ReportPreviewFrame.h"
 #include "report/StampaDialog.h"
+
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -433,6 +441,75 @@ TEST_F(StampaDialogTest, ThePrinterIsOfferedEveryPageOfTheReport)
     EXPECT_EQ(wxString::Format("%d %d %d %d", minPage, maxPage, fromPage, toPage), "1 2 1 2");
 }
 
+// GTK's "Print to File" printer proposes the export folder and a name from
+// the job, not the program's working folder; a file chosen elsewhere in the
+// printer dialog makes its folder the next exports' one.
+TEST_F(StampaDialogTest, PrintingToAFileProposesTheExportFolderAndTheJobsName)
+{
+    // Answers the printer dialog with OK, the file given chosen in it.
+    class ChooseFile : public wxModalDialogHook {
+    public:
+        explicit ChooseFile(const wxString& path) : m_path(path) { Register(); }
+        ~ChooseFile() override { Unregister(); }
+        std::vector<wxString> proposed;
+
+    protected:
+        int Enter(wxDialog* dialog) override
+        {
+            auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog);
+            if (!print)
+                return wxID_CANCEL;
+            wxPrintData& data = print->GetPrintDialogData().GetPrintData();
+            proposed.push_back(PrintToFilePath(data));
+            if (m_path.empty())
+                return wxID_CANCEL;
+            SetPrintToFilePath(data, m_path);
+            return wxID_OK;
+        }
+        void Exit(wxDialog*) override { }
+
+    private:
+        wxString m_path;
+    };
+
+    CAppSettings& settings = wxGetApp().m_settings;
+    const wxString exports = app.dir.File("ordini");
+    const wxString elsewhere = app.dir.File("altrove");
+    ASSERT_TRUE(wxFileName::Mkdir(exports));
+    ASSERT_TRUE(wxFileName::Mkdir(elsewhere));
+    settings.LastExportFolder = exports;
+    frame->m_txtCliente->ChangeValue("Rossi & Figli");
+    FakePrintService service;
+    service.Answer({"Officina"});
+    RealPrinting printing;
+    CStampaDialog dialog(frame);
+    dialog.m_rbDestinazione->SetSelection(1);
+    dialog.m_chkStampantePredefinita->SetValue(false);
+    {
+        ChooseFile cancel("");
+        dialog.PrintWorkshopReport();
+        Job().FilePath = app.dir.File("cantiere.zvt");
+        dialog.PrintWorkshopReport();
+        ASSERT_EQ(cancel.proposed.size(), 2u);
+        EXPECT_EQ(cancel.proposed[0], exports + "/Rossi & Figli.pdf");
+        EXPECT_EQ(cancel.proposed[1], exports + "/cantiere.pdf");
+    }
+    EXPECT_EQ(settings.LastExportFolder, exports) << "a cancelled print chooses nothing";
+    {
+        ChooseFile choose(elsewhere + "/stampa.pdf");
+        dialog.PrintWorkshopReport();
+        ASSERT_EQ(choose.proposed.size(), 1u);
+    }
+    EXPECT_EQ(settings.LastExportFolder, elsewhere);
+    // Without any folder kept, the documents folder.
+    settings.LastExportFolder.clear();
+    ChooseFile cancel("");
+    dialog.PrintWorkshopReport();
+    ASSERT_EQ(cancel.proposed.size(), 1u);
+    EXPECT_EQ(cancel.proposed[0], wxStandardPaths::Get().GetDocumentsDir() + "/cantiere.pdf");
+    EXPECT_EQ(app.messages.Transcript(), "");
+}
+
 TEST_F(StampaDialogTest, WithoutAUsablePrinterTheDefaultPrinterFailsWithTheReason)
 {
     struct Case {
@@ -561,6 +638,136 @@ TEST_F(StampaDialogTest, TheWorkshopPrintAndThePdfCarryTheDrawingsWhenTheOptionI
         EXPECT_EQ(app.messages.Transcript(), "info: File creato:\n" + pdf + "\n");
         app.messages.Clear();
     }
+}
+
+namespace {
+
+// The preview frame on the screen, if any.
+ReportPreviewFrame* OpenPreview()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<ReportPreviewFrame*>(window))
+            if (!preview->IsBeingDeleted() && preview->IsShown())
+                return preview;
+    return nullptr;
+}
+
+// What a window manager sends for the title bar's close button or Alt+F4:
+// a WM_DELETE_WINDOW message to the window.
+void SendCloseRequest(wxTopLevelWindow* window)
+{
+    static const SharedLibrary gtk("libgtk-3.so.0");
+    static const SharedLibrary gdk("libgdk-3.so.0");
+    void* (*widgetWindow)(void*) = nullptr;
+    unsigned long (*xid)(void*) = nullptr;
+    ASSERT_TRUE(gtk.Find("gtk_widget_get_window", widgetWindow));
+    ASSERT_TRUE(gdk.Find("gdk_x11_window_get_xid", xid));
+    void* gdkWindow = widgetWindow(window->GetHandle());
+    ASSERT_NE(gdkWindow, nullptr);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xid(gdkWindow);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+// The preview's page at its zoom, in screen pixels: the preview shows the
+// paper at its real size at 100%.
+wxSize PageOnScreen(int zoom)
+{
+    const wxSize ppi = wxGetDisplayPPI();
+    return wxSize(int(210 / 25.4 * ppi.x * zoom / 100), int(297 / 25.4 * ppi.y * zoom / 100));
+}
+
+} // namespace
+
+// The preview opens large with the page fitted and the keyboard, closes on
+// the window manager's request while the print dialog stays open, gives the
+// focus back to the print dialog and comes back where it was left.
+TEST_F(StampaDialogTest, ThePreviewClosesLikeAnyWindowAndComesBackAsItWasLeft)
+{
+    RealPrinting printing;
+    frame->m_txtCliente->ChangeValue("Bianchi");
+    CStampaDialog dialog(frame);
+    struct Seen {
+        wxString printToFile;
+        wxSize size;
+        int zoom = 0;
+        wxSize canvas;
+        wxArrayString zooms;
+        bool closed = false;
+        bool dialogOpen = false;
+        wxWindow* focus = nullptr;
+        wxSize sizeLeft;
+        wxSize sizeAgain;
+    } seen;
+    wxTheApp->CallAfter([&] {
+        dialog.OnStampaClick(); // "Video"
+        Pump(300);
+        ReportPreviewFrame* preview = OpenPreview();
+        if (preview) {
+            seen.printToFile = PrintToFilePath(*printing.GetPrintData());
+            seen.size = preview->GetSize();
+            wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
+            seen.zoom = shown->GetZoom();
+            seen.canvas = shown->GetCanvas()->GetClientSize();
+            for (wxWindow* child : preview->GetControlBar()->GetChildren())
+                if (auto* choice = dynamic_cast<wxChoice*>(child))
+                    seen.zooms = choice->GetStrings();
+            preview->SetClientSize(760, 520);
+            Pump(100);
+            seen.sizeLeft = preview->GetClientSize();
+            SendCloseRequest(preview);
+            Pump(500);
+            seen.closed = OpenPreview() == nullptr;
+            seen.dialogOpen = dialog.IsModal();
+            seen.focus = wxWindow::FindFocus();
+            if (!seen.closed)
+                preview->Close(true); // not to keep the test waiting
+            Pump(100);
+        }
+        // The next preview opens as the last one was left.
+        dialog.OnStampaClick();
+        Pump(300);
+        if (ReportPreviewFrame* again = OpenPreview()) {
+            seen.sizeAgain = again->GetClientSize();
+            again->Close(true);
+            Pump(100);
+        }
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_GE(seen.size.y, screen.height * 85 / 100) << "most of the screen's height";
+    EXPECT_LE(seen.size.y, screen.height);
+    // The largest zoom of the list at which the whole page fits.
+    ASSERT_GT(seen.zoom, 0);
+    EXPECT_LE(PageOnScreen(seen.zoom).y, seen.canvas.y);
+    EXPECT_LE(PageOnScreen(seen.zoom).x, seen.canvas.x);
+    const int index = seen.zooms.Index(wxString::Format("%d%%", seen.zoom));
+    ASSERT_NE(index, wxNOT_FOUND) << seen.zoom;
+    if (index + 1 < static_cast<int>(seen.zooms.size())) {
+        long larger = 0;
+        ASSERT_TRUE(seen.zooms[index + 1].BeforeFirst('%').ToLong(&larger));
+        EXPECT_GT(PageOnScreen(int(larger)).y, seen.canvas.y - 40) << "a larger zoom would not fit";
+    }
+    EXPECT_TRUE(seen.closed) << "the close request of the window manager was ignored";
+    EXPECT_TRUE(seen.dialogOpen);
+    ASSERT_NE(seen.focus, nullptr);
+    EXPECT_EQ(seen.focus->GetId(), CStampaDialog::ID_STAMPA);
+    // Its print button offers printing to a file where an export would go.
+    EXPECT_EQ(seen.printToFile, wxStandardPaths::Get().GetDocumentsDir() + "/Bianchi.pdf");
+    EXPECT_EQ(seen.sizeLeft, wxSize(760, 520));
+    EXPECT_EQ(seen.sizeAgain, seen.sizeLeft);
+    EXPECT_EQ(printer.calls, std::vector<std::string>()) << "the real printing object previewed";
+    EXPECT_EQ(app.messages.Transcript(), "");
 }
 
 namespace {

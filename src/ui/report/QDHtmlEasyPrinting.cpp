@@ -52,15 +52,7 @@ bool CQDHtmlEasyPrinting::DoPrint(wxHtmlPrintout* printout, bool prompt)
         }
         prompt = check.verdict == PrinterCheck::Verdict::UseDialog;
     }
-    // GTK's own "Print to File" printer would propose the working folder
-    // (the program's) and the name "output".
-    wxString proposedFile;
-    if (prompt) {
-        const ProposedFile proposed = ProposedExport(GetParentWindow(), ".pdf");
-        const wxString name = proposed.name.empty() ? wxString("output.pdf") : proposed.name;
-        proposedFile = wxFileName(proposed.folder, name).GetFullPath();
-        SetPrintToFilePath(*GetPrintData(), proposedFile);
-    }
+    const wxString proposedFile = prompt ? ProposePrintToFile() : wxString();
     wxPrintDialogData dialogData(*GetPrintData());
     if (!prompt)
         dialogData.SetToPage(9999); // every page on the current printer
@@ -88,9 +80,22 @@ ReportPrintout* CQDHtmlEasyPrinting::CreatePrintout()
     return printout;
 }
 
+wxString CQDHtmlEasyPrinting::ProposePrintToFile()
+{
+    // GTK's own "Print to File" printer would propose the working folder
+    // (the program's) and the name "output".
+    const ProposedFile proposed = ProposedExport(GetParentWindow(), ".pdf");
+    const wxString name = proposed.name.empty() ? wxString("output.pdf") : proposed.name;
+    const wxString path = wxFileName(proposed.folder, name).GetFullPath();
+    SetPrintToFilePath(*GetPrintData(), path);
+    return path;
+}
+
 bool CQDHtmlEasyPrinting::DoPreview(wxHtmlPrintout* printout1, wxHtmlPrintout* printout2)
 {
-    // As the toolkit's own preview, in the program's frame.
+    // As the toolkit's own preview, in the program's frame; its print
+    // button opens the printer dialog with the print data.
+    ProposePrintToFile();
     wxPrintDialogData data(*GetPrintData());
     auto* preview = new wxPrintPreview(printout1, printout2, &data);
     if (!preview->IsOk()) {

@@ -32,6 +32,10 @@ public:
     wxString LastErrorReason() const override;
 
 private:
+    // Sets the file the printer dialog proposes for printing to a file, as
+    // the exports propose theirs, and returns it.
+    wxString ProposePrintToFile();
+
     // Why the last print did not reach the printer; empty when it did or
     // when the toolkit's printer failed.
     wxString m_failure;

@@ -4,16 +4,17 @@
 #include <wx/cmndata.h>
 #include <wx/display.h>
 #include <wx/gdicmn.h>
-#include <wx/nonownedwnd.h>
 #include <wx/paper.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 
 #include "app/WindowLayout.h"
 
-const char* const ReportPreviewFrame::LayoutGroup = "/Settings/Preview";
-
 namespace {
+
+// Where the preview's place and size are kept.
+const char* const LAYOUT_GROUP = "/Settings/Preview";
 
 // Room the canvas keeps around the page (the toolkit's shadow and gap), pixels.
 constexpr int PAGE_GAP = 24;
@@ -41,7 +42,18 @@ void ReportPreviewFrame::ShowPreview()
     const int width = std::min(area.width, std::max(GetBestSize().x, height * 3 / 4));
     SetSize(width, height);
     CentreOnScreen();
-    m_layout = std::make_unique<CWindowLayout>(this, LayoutGroup);
+    // After its print button's printer dialog the window manager may give
+    // the focus to the (disabled) print dialog behind: take it back.
+    if (m_controlBar)
+        m_controlBar->Bind(
+            wxEVT_BUTTON,
+            [this](wxCommandEvent&) {
+                m_printPreview->Print(true);
+                Raise();
+                m_previewCanvas->SetFocus();
+            },
+            wxID_PREVIEW_PRINT);
+    m_layout = std::make_unique<CWindowLayout>(this, LAYOUT_GROUP);
     m_layout->RestoreLayout();
     Layout();
     ZoomToFit();

@@ -13,9 +13,6 @@ class CWindowLayout;
 // to the window it came from when it closes.
 class ReportPreviewFrame : public wxPreviewFrame {
 public:
-    // Where the preview's place and size are kept.
-    static const char* const LayoutGroup;
-
     ReportPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title);
     ~ReportPreviewFrame() override;
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The space the toolkit leaves between the header or footer and the body, mm.
-constexpr float SPACE = 5;
+// The space between the header or footer and the body, mm.
+constexpr float SPACE = 2;
 
 // The toolkit's HTML printing maps one HTML pixel to 1/96 inch of paper.
 constexpr double HTML_PIXELS_PER_INCH = 96.0;
@@ -51,10 +51,7 @@ int ReportPrintout::PageCount()
     return maxPage;
 }
 
-wxString ReportPrintout::PageFooter(int page) const
-{
-    return FooterHtml(page, const_cast<ReportPrintout*>(this)->PageCount());
-}
+wxString ReportPrintout::PageFooter(int page) { return FooterHtml(page, PageCount()); }
 
 double ReportPrintout::HeightMm(const wxString& html)
 {

@@ -17,7 +17,7 @@ public:
     void SetRepeatedHeader(const wxString& html) { m_repeatedHeader = html; }
     const wxString& RepeatedHeader() const { return m_repeatedHeader; }
     // The footer of the page, once the document is paginated.
-    wxString PageFooter(int page) const;
+    wxString PageFooter(int page);
 
     // First to last page: before pagination the last page is the toolkit's
     // "unknown" (a very large number), afterwards the real page count.

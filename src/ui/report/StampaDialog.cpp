@@ -131,8 +131,14 @@ void CStampaDialog::OnStampaClick()
         }
     }
     // A preview leaves the dialog open for another preview or a print.
-    if (destination != VIDEO)
-        EndModal(wxID_CANCEL);
+    if (destination == VIDEO)
+        return;
+    EndModal(wxID_CANCEL);
+    // A box closed just before (an error, where the export went) leaves the
+    // window manager giving the focus back to this dialog as it goes away,
+    // and then to no window at all.
+    if (wxWindow* parent = GetParent())
+        parent->CallAfter([parent] { parent->Raise(); });
 }
 
 void CStampaDialog::HandOver(const wxString& html, const wxString& pageHeader)
