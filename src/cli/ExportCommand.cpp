@@ -65,6 +65,13 @@ int RunExport(CliSession& session, const Arguments& args)
     // Off unless asked, so the outputs stay as they always were.
     const bool drawings = args.options.count("drawings") != 0;
 
+    // The order outputs leave out windows without articles: said as the desktop program says it.
+    if (format != "workshop-html") {
+        const wxString notice = WindowsOutsideOrderNotice(job);
+        if (!notice.empty())
+            ShowInfoBox(notice);
+    }
+
     OrderTotals totals;
     BuildOrderTotals(job, totals);
     bool written = false;
@@ -89,6 +96,8 @@ const CommandRegistration registration({"export", 1, {"format", "output"},
     "                        write the order totals (txt), the order print (order-html), the\n"
     "                        workshop print (workshop-html) or the order PDF (pdf) of JOB to OUT,\n"
     "                        from the article lines stored in the job; OUT is replaced.\n"
+    "                        The order outputs name on stderr the windows they leave out\n"
+    "                        for having no articles.\n"
     "                        Company name: --company, else the one of the settings.\n"
     "                        --packs adds the whole packs to order as a last column\n"
     "                        (txt, order-html, pdf); --drawings puts each window's drawing\n"

@@ -371,8 +371,10 @@ class Export(CliCase):
         pages = lambda path: int(re.search(r"Pages:\s+(\d+)", pdf("pdfinfo", path)).group(1))
         self.assertEqual(pages(pdfs["drawn"]), pages(pdfs["plain"]) + 2)
         last = pages(pdfs["plain"])
-        self.assertEqual(pdf("pdftotext", pdfs["drawn"], "-layout", "-l", str(last)),
-                         pdf("pdftotext", pdfs["plain"], "-layout"))
+        # The same pages but for the page count in their numbers.
+        numbered = lambda text, pages: re.sub(r"Pagina (\d+) di %d" % pages, r"Pagina \1", text)
+        self.assertEqual(numbered(pdf("pdftotext", pdfs["drawn"], "-layout", "-l", str(last)), last + 2),
+                         numbered(pdf("pdftotext", pdfs["plain"], "-layout"), last))
         section = pdf("pdftotext", pdfs["drawn"], "-f", str(last + 1))
         self.assertTrue(section.startswith("Disegni dei serramenti\n"), section[:200])
         words = section.split()
@@ -392,6 +394,38 @@ class Export(CliCase):
                 self.assertEqual(self.export(fmt, outputs[-1], *extra).returncode, 0)
             with open(outputs[0], "rb") as a, open(outputs[1], "rb") as b:
                 self.assertEqual(a.read(), b.read(), fmt)
+
+    def test_windows_left_out_of_the_order_are_named_on_stderr(self):
+        def window(index, name, articles):
+            lines = "".join(
+                "<Articolo%d><Codice>%s</Codice><DescrLunga></DescrLunga><DescrCorta>%s</DescrCorta>"
+                "<NPezzi>5</NPezzi><Finitura></Finitura><Quantita>%d</Quantita></Articolo%d>" % (i, code, text, qty, i)
+                for i, (code, text, qty) in enumerate(articles))
+            return ("<Serramento%d><Nome>%s</Nome><Quantita>1</Quantita><LarghezzaAnta>800</LarghezzaAnta>"
+                    "<AltezzaAnta>1200</AltezzaAnta><SpessoreVetro>24</SpessoreVetro><Tipologia>0</Tipologia>"
+                    "<LarghezzaAntaAffiancata>0</LarghezzaAntaAffiancata><Apertura>1</Apertura>"
+                    "<Articoli><Numero>%d</Numero>%s</Articoli></Serramento%d>"
+                    % (index, name, len(articles), lines, index))
+        windows = [window(0, "Cucina", [("KB.D", "Kit base destro", 1)]),
+                   window(1, "Sala", [("", "ANTA RIBALTA", 0)]),  # not feasible: a header line only
+                   window(2, "Bagno", [])]                          # incomplete: no lines
+        job = os.path.join(self.tmp, "job.zvt")
+        with open(job, "w", encoding="utf-8") as f:
+            f.write('<?xml version="1.0" encoding="UTF-8"?>\n<kvx_root><Versione>0.81</Versione><Cliente>Rossi</Cliente>'
+                    "<Descrizione></Descrizione><Estrusore>-1000</Estrusore><Profilo>-1</Profilo>"
+                    "<Serramenti><Numero>3</Numero>%s</Serramenti></kvx_root>\n" % "".join(windows))
+        notice = "2 serramenti senza articoli non sono nell'ordine:\nSala\nBagno\n"
+        for fmt, told in (("txt", True), ("pdf", True), ("order-html", True), ("workshop-html", False)):
+            with self.subTest(fmt=fmt):
+                out = os.path.join(self.tmp, "out." + fmt)
+                run = self.cli("export", job, "--format", fmt, "--output", out, "--lang", "it_IT")
+                self.assertEqual(run.returncode, 0, run.stderr)
+                # One message, as the info box of the desktop program.
+                self.assertEqual(run.stderr, "CORVANE info: " + notice if told else "")
+                self.assertTrue(os.path.getsize(out) > 0)
+        # The order itself is as it was: the one article.
+        with open(os.path.join(self.tmp, "out.txt"), encoding="utf-8", newline="") as f:
+            self.assertEqual(f.read(), 'Codice,Pz,Descrizione,Conf\r\n"KB.D",1,"Kit base destro",5\r\n')
 
     def test_failures(self):
         missing_job = os.path.join(self.tmp, "none.zvt")

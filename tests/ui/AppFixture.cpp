@@ -37,9 +37,10 @@ AppFixture::~AppFixture()
     SetFileDialogs(m_previousDialogs);
 }
 
-wxString AppFixture::Answer(std::deque<wxString>& answers, const wxString& folder)
+wxString AppFixture::Answer(std::deque<wxString>& answers, const wxString& folder, const wxString& name)
 {
     dialogFolders.push_back(folder);
+    dialogNames.push_back(name);
     if (answers.empty())
         return wxString();
     const wxString path = answers.front();
@@ -49,11 +50,15 @@ wxString AppFixture::Answer(std::deque<wxString>& answers, const wxString& folde
 
 wxString AppFixture::ShowOpenDialog(wxWindow*, const wxString& folder) { return Answer(openPaths, folder); }
 
-wxString AppFixture::ShowSaveDialog(wxWindow*, const wxString& folder) { return Answer(savePaths, folder); }
-
-wxString AppFixture::ShowCreateDialog(wxWindow*, const wxString& folder, const wxString&, const wxString&)
+wxString AppFixture::ShowSaveDialog(wxWindow*, const wxString& folder, const wxString& name)
 {
-    return Answer(createPaths, folder);
+    return Answer(savePaths, folder, name);
+}
+
+wxString AppFixture::ShowCreateDialog(
+    wxWindow*, const wxString& folder, const wxString& name, const wxString&, const wxString&)
+{
+    return Answer(createPaths, folder, name);
 }
 
 void Pump(int milliseconds)

@@ -22,20 +22,21 @@ public:
     std::deque<wxString> savePaths;
     std::deque<wxString> createPaths;
 
-    // The folder each file dialog started in, in order.
+    // The folder each file dialog started in and the name it proposed, in order.
     std::vector<wxString> dialogFolders;
+    std::vector<wxString> dialogNames;
 
     TempDir dir;
     MessageRecorder messages;
 
 protected:
     wxString ShowOpenDialog(wxWindow* parent, const wxString& folder) override;
-    wxString ShowSaveDialog(wxWindow* parent, const wxString& folder) override;
-    wxString ShowCreateDialog(
-        wxWindow* parent, const wxString& folder, const wxString& message, const wxString& wildcard) override;
+    wxString ShowSaveDialog(wxWindow* parent, const wxString& folder, const wxString& name) override;
+    wxString ShowCreateDialog(wxWindow* parent, const wxString& folder, const wxString& name, const wxString& message,
+        const wxString& wildcard) override;
 
 private:
-    wxString Answer(std::deque<wxString>& answers, const wxString& folder);
+    wxString Answer(std::deque<wxString>& answers, const wxString& folder, const wxString& name = wxString());
 
     FileDialogs* m_previousDialogs;
 };

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/gtk/print.h>
 #include <wx/html/htmprint.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
+#include <wx/stdpaths.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
@@ -15,12 +21,17 @@
 #include "FakePrintService.h"
 #include "MainFrameFixture.h"
 #include "app/KalvexApp.h"
+#include "app/SharedLibrary.h"
 #include "mainframe/MainFrame.h"
 #include "report/DataUriFSHandler.h"
+#include "report/GtkCalls.h"
 #include "report/HtmlPrinter.h"
 #include "report/JobReports.h"
 #include "report/QDHtmlEasyPrinting.h"
+#include "report/ReportPreviewFrame.h"
 #include "report/StampaDialog.h"
+
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -76,19 +87,14 @@ public:
     {
         margins = wxString::Format("%d %d %d %d", left, top, right, bottom);
     }
+    void SetPageHeader(const wxString& html) override { pageHeader = html; }
     bool PreviewText(const wxString& html, const wxString& baseDir) override
     {
-        calls.push_back("preview");
-        documents.push_back(html);
-        this->baseDir = baseDir;
-        return result;
+        return Record("preview", html, baseDir);
     }
     bool PrintText(const wxString& html, const wxString& baseDir, bool prompt) override
     {
-        calls.push_back(prompt ? "print with dialog" : "print");
-        documents.push_back(html);
-        this->baseDir = baseDir;
-        return result;
+        return Record(prompt ? "print with dialog" : "print", html, baseDir);
     }
     bool LastErrorWasCancel() const override { return cancelled; }
     wxString LastErrorReason() const override { return reason; }
@@ -98,12 +104,29 @@ public:
     wxString reason;
     wxWindow* parent = nullptr;
     wxString margins;
+    wxString pageHeader;
     wxString baseDir;
     std::vector<std::string> calls;
     std::vector<wxString> documents;
+    std::vector<wxString> pageHeaders;       // the page header of each call
+    std::vector<std::size_t> messagesBefore; // messages shown before each call
 
 private:
+    bool Record(const char* call, const wxString& html, const wxString& baseDir)
+    {
+        calls.push_back(call);
+        documents.push_back(html);
+        pageHeaders.push_back(pageHeader);
+        this->baseDir = baseDir;
+        if (messages)
+            messagesBefore.push_back(messages->Messages().size());
+        return result;
+    }
+
     HtmlPrinter* m_previous;
+
+public:
+    const MessageRecorder* messages = nullptr;
 };
 
 class StampaDialogTest : public ::testing::Test {
@@ -119,6 +142,7 @@ protected:
         window.Articoli.emplace_back("A1", "", "Kit \"base\"", 5, "AG", 3);
         job.AddSerramento(window);
         job.AddSerramento(window);
+        printer.messages = &app.messages;
     }
     void TearDown() override { frame->Destroy(); }
 
@@ -184,28 +208,159 @@ TEST_F(StampaDialogTest, PreviewAndPrintHandTheReportsOver)
     EXPECT_EQ(app.messages.Transcript(), "");
 }
 
-TEST_F(StampaDialogTest, FileExportsAskBeforeReplacing)
+// A name typed without an extension gets the export's; replacing a file is
+// asked first and No goes back to the file dialog; every file written is
+// named in an info box.
+TEST_F(StampaDialogTest, ExportsAddTheirExtensionAskBeforeReplacingAndSayWhereTheyWrote)
 {
-    const wxString text = app.dir.File("order.txt");
-    const wxString pdf = app.dir.File("order.pdf");
+    const wxString typed = app.dir.File("ordine");
     CStampaDialog dialog(frame);
-    app.createPaths = {text, pdf};
+    app.createPaths = {typed, typed};
+    dialog.ExportText();
+    dialog.ExportPdf(); // the text export's file is no reason to ask
+    EXPECT_FALSE(wxFileName::Exists(typed));
+    ASSERT_TRUE(wxFileName::FileExists(typed + ".txt"));
+    ASSERT_TRUE(wxFileName::FileExists(typed + ".pdf"));
+    EXPECT_NE(ReadFileBytes(typed + ".txt").find("\"A1 AG\",12,\"Kit \"\"base\"\"\",5\r\n"), std::string::npos)
+        << ReadFileBytes(typed + ".txt");
+    EXPECT_EQ(ReadFileBytes(typed + ".pdf").rfind("%PDF", 0), 0u);
+    EXPECT_EQ(
+        app.messages.Transcript(), "info: File creato:\n" + typed + ".txt\ninfo: File creato:\n" + typed + ".pdf\n");
+
+    // An existing file: No shows the file dialog again where the user was,
+    // and the file stays as it was.
+    const wxString other = app.dir.File("altro.txt");
+    WriteFileBytes(typed + ".txt", "keep me");
+    app.messages.Clear();
+    app.messages.ScriptAnswers({false});
+    app.createPaths = {typed, other};
+    app.dialogFolders.clear();
+    app.dialogNames.clear();
+    dialog.ExportText();
+    EXPECT_EQ(ReadFileBytes(typed + ".txt"), "keep me");
+    ASSERT_EQ(app.dialogFolders.size(), 2u);
+    EXPECT_EQ(app.dialogFolders[1], app.dir.Path());
+    EXPECT_EQ(app.dialogNames[1], "ordine.txt");
+    EXPECT_TRUE(wxFileName::FileExists(other));
+    EXPECT_EQ(app.messages.Transcript(),
+        "question: Il file da creare esiste gia': sei sicuro di volerlo sostituire?\ninfo: File creato:\n" + other
+            + "\n");
+
+    // No, then cancelling the file dialog: nothing is written or said.
+    app.messages.Clear();
+    app.messages.ScriptAnswers({false});
+    app.createPaths = {typed, ""};
+    dialog.ExportPdf();
+    EXPECT_EQ(
+        app.messages.Transcript(), "question: Il file da creare esiste gia': sei sicuro di volerlo sostituire?\n");
+    EXPECT_NE(ReadFileBytes(typed + ".pdf").find("%PDF"), std::string::npos);
+
+    // Yes replaces it.
+    app.messages.Clear();
+    app.messages.ScriptAnswers({true});
+    app.createPaths = {typed + ".txt"};
+    dialog.ExportText();
+    EXPECT_NE(ReadFileBytes(typed + ".txt"), "keep me");
+    EXPECT_EQ(app.messages.Messages().back().text, "File creato:\n" + typed + ".txt");
+}
+
+// The export dialogs start in the folder of the last export (else the one
+// earlier versions kept, else the documents) with the job's name and the
+// export's extension, else the client's as the frame shows it.
+TEST_F(StampaDialogTest, ExportDialogsProposeTheLastExportFolderAndANameFromTheJob)
+{
+    CAppSettings& settings = wxGetApp().m_settings;
+    const wxString old = app.dir.File("vecchia");
+    const wxString exports = app.dir.File("ordini");
+    ASSERT_TRUE(wxFileName::Mkdir(old));
+    ASSERT_TRUE(wxFileName::Mkdir(exports));
+    settings.LastFolder = old;
+    frame->m_txtCliente->ChangeValue("Bianchi / Rossi"); // typed, not saved yet
+    CStampaDialog dialog(frame);
+    app.createPaths = {"", exports + "/primo", ""};
     dialog.ExportText();
     dialog.ExportPdf();
-    ASSERT_TRUE(wxFileName::FileExists(text));
-    ASSERT_TRUE(wxFileName::FileExists(pdf));
-    EXPECT_NE(ReadFileBytes(text).find("\"A1 AG\",12,\"Kit \"\"base\"\"\",5\r\n"), std::string::npos)
-        << ReadFileBytes(text);
-    EXPECT_EQ(ReadFileBytes(pdf).rfind("%PDF", 0), 0u);
-
-    // An existing file: No leaves it alone.
-    WriteFileBytes(text, "keep me");
-    app.messages.ScriptAnswers({false});
-    app.createPaths = {text};
+    Job().FilePath = app.dir.File("cantiere.zvt");
     dialog.ExportText();
-    EXPECT_EQ(ReadFileBytes(text), "keep me");
-    EXPECT_EQ(app.messages.Messages().size(), 1u);
-    EXPECT_EQ(app.messages.Messages()[0].kind, "question");
+    ASSERT_EQ(app.dialogFolders.size(), 3u);
+    EXPECT_EQ(app.dialogFolders[0], old);
+    EXPECT_EQ(app.dialogNames[0], "Bianchi Rossi.txt");
+    EXPECT_EQ(app.dialogNames[1], "Bianchi Rossi.pdf");
+    EXPECT_EQ(app.dialogFolders[2], exports) << "where the last export went";
+    EXPECT_EQ(app.dialogNames[2], "cantiere.txt");
+    EXPECT_EQ(settings.LastExportFolder, exports);
+    EXPECT_EQ(settings.LastFolder, old);
+}
+
+// Windows that give the order nothing are named before every order output,
+// which then goes ahead as it was; the workshop print shows every window.
+TEST_F(StampaDialogTest, WindowsLeftOutOfTheOrderAreToldBeforeEveryOrderOutput)
+{
+    CSerramento incomplete;
+    incomplete.Nome = "Bagno";
+    incomplete.Quantita = 1;
+    incomplete.Articoli.emplace_back("", "", "ANTA RIBALTA", 0, "", 0);
+    Job().AddSerramento(incomplete);
+    const std::string notice = "info: 1 serramento senza articoli non e' nell'ordine:\nBagno\n";
+
+    CStampaDialog dialog(frame);
+    dialog.PrintWorkshopReport();
+    EXPECT_EQ(app.messages.Transcript(), "");
+    for (int destination : {0, 1}) {
+        dialog.m_rbDestinazione->SetSelection(destination);
+        dialog.PrintOrderReport();
+        EXPECT_EQ(app.messages.Transcript(), notice);
+        app.messages.Clear();
+    }
+    ASSERT_EQ(printer.messagesBefore, (std::vector<std::size_t>{0, 1, 1})) << "told before the document went out";
+    EXPECT_TRUE(printer.documents[1].Contains("<td align='left'>A1</td>")) << "the order itself is as it was";
+
+    // Before the file dialog: said even when the export is then cancelled.
+    app.createPaths = {""};
+    dialog.ExportText();
+    EXPECT_EQ(app.messages.Transcript(), notice);
+    app.messages.Clear();
+    const wxString pdf = app.dir.File("o.pdf");
+    app.createPaths = {pdf};
+    dialog.ExportPdf();
+    EXPECT_EQ(app.messages.Transcript(), notice + "info: File creato:\n" + pdf + "\n");
+}
+
+// Enter prints: "Stampa" is the default button.
+TEST_F(StampaDialogTest, StampaIsTheDefaultButton)
+{
+    CStampaDialog dialog(frame);
+    wxWindow* item = dialog.GetDefaultItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetId(), CStampaDialog::ID_STAMPA);
+    EXPECT_EQ(dynamic_cast<wxButton*>(item)->GetLabel(), "Stampa");
+
+    // The Enter key in the dialog runs the print (a preview: the dialog stays).
+    wxTheApp->CallAfter([&dialog] {
+        dialog.m_rbTipoStampa->SetFocus();
+        Pump(200);
+        wxUIActionSimulator().Char(WXK_RETURN);
+        Pump(300);
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(printer.calls, (std::vector<std::string>{"preview"}));
+}
+
+// The order print repeats its table's header row on every page after the
+// first; the workshop print has none.
+TEST_F(StampaDialogTest, TheOrderPrintRepeatsItsHeaderRowOnEveryFurtherPage)
+{
+    CStampaDialog dialog(frame);
+    dialog.PrintOrderReport();
+    dialog.PrintWorkshopReport();
+    wxGetApp().m_settings.OrderInPacks = true;
+    dialog.m_rbDestinazione->SetSelection(1);
+    dialog.PrintOrderReport();
+    ASSERT_EQ(printer.pageHeaders.size(), 3u);
+    EXPECT_EQ(printer.pageHeaders[0], BuildOrderPageHeader(false));
+    EXPECT_EQ(printer.pageHeaders[1], "");
+    EXPECT_EQ(printer.pageHeaders[2], BuildOrderPageHeader(true));
 }
 
 TEST_F(StampaDialogTest, PreviewKeepsTheDialogOpenOtherDestinationsCloseIt)
@@ -284,6 +439,75 @@ TEST_F(StampaDialogTest, ThePrinterIsOfferedEveryPageOfTheReport)
     printout->GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
     EXPECT_EQ(catcher.otherBoxes, 0);
     EXPECT_EQ(wxString::Format("%d %d %d %d", minPage, maxPage, fromPage, toPage), "1 2 1 2");
+}
+
+// GTK's "Print to File" printer proposes the export folder and a name from
+// the job, not the program's working folder; a file chosen elsewhere in the
+// printer dialog makes its folder the next exports' one.
+TEST_F(StampaDialogTest, PrintingToAFileProposesTheExportFolderAndTheJobsName)
+{
+    // Answers the printer dialog with OK, the file given chosen in it.
+    class ChooseFile : public wxModalDialogHook {
+    public:
+        explicit ChooseFile(const wxString& path) : m_path(path) { Register(); }
+        ~ChooseFile() override { Unregister(); }
+        std::vector<wxString> proposed;
+
+    protected:
+        int Enter(wxDialog* dialog) override
+        {
+            auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog);
+            if (!print)
+                return wxID_CANCEL;
+            wxPrintData& data = print->GetPrintDialogData().GetPrintData();
+            proposed.push_back(PrintToFilePath(data));
+            if (m_path.empty())
+                return wxID_CANCEL;
+            SetPrintToFilePath(data, m_path);
+            return wxID_OK;
+        }
+        void Exit(wxDialog*) override { }
+
+    private:
+        wxString m_path;
+    };
+
+    CAppSettings& settings = wxGetApp().m_settings;
+    const wxString exports = app.dir.File("ordini");
+    const wxString elsewhere = app.dir.File("altrove");
+    ASSERT_TRUE(wxFileName::Mkdir(exports));
+    ASSERT_TRUE(wxFileName::Mkdir(elsewhere));
+    settings.LastExportFolder = exports;
+    frame->m_txtCliente->ChangeValue("Rossi & Figli");
+    FakePrintService service;
+    service.Answer({"Officina"});
+    RealPrinting printing;
+    CStampaDialog dialog(frame);
+    dialog.m_rbDestinazione->SetSelection(1);
+    dialog.m_chkStampantePredefinita->SetValue(false);
+    {
+        ChooseFile cancel("");
+        dialog.PrintWorkshopReport();
+        Job().FilePath = app.dir.File("cantiere.zvt");
+        dialog.PrintWorkshopReport();
+        ASSERT_EQ(cancel.proposed.size(), 2u);
+        EXPECT_EQ(cancel.proposed[0], exports + "/Rossi & Figli.pdf");
+        EXPECT_EQ(cancel.proposed[1], exports + "/cantiere.pdf");
+    }
+    EXPECT_EQ(settings.LastExportFolder, exports) << "a cancelled print chooses nothing";
+    {
+        ChooseFile choose(elsewhere + "/stampa.pdf");
+        dialog.PrintWorkshopReport();
+        ASSERT_EQ(choose.proposed.size(), 1u);
+    }
+    EXPECT_EQ(settings.LastExportFolder, elsewhere);
+    // Without any folder kept, the documents folder.
+    settings.LastExportFolder.clear();
+    ChooseFile cancel("");
+    dialog.PrintWorkshopReport();
+    ASSERT_EQ(cancel.proposed.size(), 1u);
+    EXPECT_EQ(cancel.proposed[0], wxStandardPaths::Get().GetDocumentsDir() + "/cantiere.pdf");
+    EXPECT_EQ(app.messages.Transcript(), "");
 }
 
 TEST_F(StampaDialogTest, WithoutAUsablePrinterTheDefaultPrinterFailsWithTheReason)
@@ -376,7 +600,7 @@ TEST_F(StampaDialogTest, TheOrderOutputsCountWholePacksWhenTheOptionIsOn)
         pclose(pipe);
     }
     EXPECT_NE(pdfText.find("Confezioni"), std::string::npos) << pdfText;
-    EXPECT_EQ(app.messages.Transcript(), "");
+    EXPECT_EQ(app.messages.Transcript(), "info: File creato:\n" + text + "\ninfo: File creato:\n" + pdf + "\n");
 }
 
 // The option "Disegni quotati nelle stampe" (on unless turned off) puts the
@@ -411,7 +635,138 @@ TEST_F(StampaDialogTest, TheWorkshopPrintAndThePdfCarryTheDrawingsWhenTheOptionI
         }
         EXPECT_NE(text.find("STAMPA PER ORDINE"), std::string::npos);
         EXPECT_EQ(text.find("Disegni dei serramenti") != std::string::npos, on) << text;
+        EXPECT_EQ(app.messages.Transcript(), "info: File creato:\n" + pdf + "\n");
+        app.messages.Clear();
     }
+}
+
+namespace {
+
+// The preview frame on the screen, if any.
+ReportPreviewFrame* OpenPreview()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<ReportPreviewFrame*>(window))
+            if (!preview->IsBeingDeleted() && preview->IsShown())
+                return preview;
+    return nullptr;
+}
+
+// What a window manager sends for the title bar's close button or Alt+F4:
+// a WM_DELETE_WINDOW message to the window.
+void SendCloseRequest(wxTopLevelWindow* window)
+{
+    static const SharedLibrary gtk("libgtk-3.so.0");
+    static const SharedLibrary gdk("libgdk-3.so.0");
+    void* (*widgetWindow)(void*) = nullptr;
+    unsigned long (*xid)(void*) = nullptr;
+    ASSERT_TRUE(gtk.Find("gtk_widget_get_window", widgetWindow));
+    ASSERT_TRUE(gdk.Find("gdk_x11_window_get_xid", xid));
+    void* gdkWindow = widgetWindow(window->GetHandle());
+    ASSERT_NE(gdkWindow, nullptr);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xid(gdkWindow);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+// The preview's page at its zoom, in screen pixels: the preview shows the
+// paper at its real size at 100%.
+wxSize PageOnScreen(int zoom)
+{
+    const wxSize ppi = wxGetDisplayPPI();
+    return wxSize(int(210 / 25.4 * ppi.x * zoom / 100), int(297 / 25.4 * ppi.y * zoom / 100));
+}
+
+} // namespace
+
+// The preview opens large with the page fitted and the keyboard, closes on
+// the window manager's request while the print dialog stays open, gives the
+// focus back to the print dialog and comes back where it was left.
+TEST_F(StampaDialogTest, ThePreviewClosesLikeAnyWindowAndComesBackAsItWasLeft)
+{
+    RealPrinting printing;
+    frame->m_txtCliente->ChangeValue("Bianchi");
+    CStampaDialog dialog(frame);
+    struct Seen {
+        wxString printToFile;
+        wxSize size;
+        int zoom = 0;
+        wxSize canvas;
+        wxArrayString zooms;
+        bool closed = false;
+        bool dialogOpen = false;
+        wxWindow* focus = nullptr;
+        wxSize sizeLeft;
+        wxSize sizeAgain;
+    } seen;
+    wxTheApp->CallAfter([&] {
+        dialog.OnStampaClick(); // "Video"
+        Pump(300);
+        ReportPreviewFrame* preview = OpenPreview();
+        if (preview) {
+            seen.printToFile = PrintToFilePath(*printing.GetPrintData());
+            seen.size = preview->GetSize();
+            wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
+            seen.zoom = shown->GetZoom();
+            seen.canvas = shown->GetCanvas()->GetClientSize();
+            for (wxWindow* child : preview->GetControlBar()->GetChildren())
+                if (auto* choice = dynamic_cast<wxChoice*>(child))
+                    seen.zooms = choice->GetStrings();
+            preview->SetClientSize(760, 520);
+            Pump(100);
+            seen.sizeLeft = preview->GetClientSize();
+            SendCloseRequest(preview);
+            Pump(500);
+            seen.closed = OpenPreview() == nullptr;
+            seen.dialogOpen = dialog.IsModal();
+            seen.focus = wxWindow::FindFocus();
+            if (!seen.closed)
+                preview->Close(true); // not to keep the test waiting
+            Pump(100);
+        }
+        // The next preview opens as the last one was left.
+        dialog.OnStampaClick();
+        Pump(300);
+        if (ReportPreviewFrame* again = OpenPreview()) {
+            seen.sizeAgain = again->GetClientSize();
+            again->Close(true);
+            Pump(100);
+        }
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_GE(seen.size.y, screen.height * 85 / 100) << "most of the screen's height";
+    EXPECT_LE(seen.size.y, screen.height);
+    // The largest zoom of the list at which the whole page fits.
+    ASSERT_GT(seen.zoom, 0);
+    EXPECT_LE(PageOnScreen(seen.zoom).y, seen.canvas.y);
+    EXPECT_LE(PageOnScreen(seen.zoom).x, seen.canvas.x);
+    const int index = seen.zooms.Index(wxString::Format("%d%%", seen.zoom));
+    ASSERT_NE(index, wxNOT_FOUND) << seen.zoom;
+    if (index + 1 < static_cast<int>(seen.zooms.size())) {
+        long larger = 0;
+        ASSERT_TRUE(seen.zooms[index + 1].BeforeFirst('%').ToLong(&larger));
+        EXPECT_GT(PageOnScreen(int(larger)).y, seen.canvas.y - 40) << "a larger zoom would not fit";
+    }
+    EXPECT_TRUE(seen.closed) << "the close request of the window manager was ignored";
+    EXPECT_TRUE(seen.dialogOpen);
+    ASSERT_NE(seen.focus, nullptr);
+    EXPECT_EQ(seen.focus->GetId(), CStampaDialog::ID_STAMPA);
+    // Its print button offers printing to a file where an export would go.
+    EXPECT_EQ(seen.printToFile, wxStandardPaths::Get().GetDocumentsDir() + "/Bianchi.pdf");
+    EXPECT_EQ(seen.sizeLeft, wxSize(760, 520));
+    EXPECT_EQ(seen.sizeAgain, seen.sizeLeft);
+    EXPECT_EQ(printer.calls, std::vector<std::string>()) << "the real printing object previewed";
     EXPECT_EQ(app.messages.Transcript(), "");
 }
 

@@ -32,6 +32,9 @@ void CAppSettings::LoadSettings(wxConfigBase& config)
     config.Read("OrderInPacks", &OrderInPacks, false);
     config.Read("PrintDrawings", &PrintDrawings, true);
     config.Read("LastFolder", &LastFolder, wxString());
+    config.Read("LastJobFolder", &LastJobFolder, wxString());
+    config.Read("LastExportFolder", &LastExportFolder, wxString());
+    config.Read("LastImportFolder", &LastImportFolder, wxString());
 
     config.SetPath("/Settings/DefaultSerramenti");
     Manovra = ReadInt(config, "Manovra", 0);
@@ -66,6 +69,12 @@ void CAppSettings::SaveSettings(wxConfigBase& config) const
     config.Write("PrintDrawings", PrintDrawings);
     if (!LastFolder.empty())
         config.Write("LastFolder", LastFolder);
+    if (!LastJobFolder.empty())
+        config.Write("LastJobFolder", LastJobFolder);
+    if (!LastExportFolder.empty())
+        config.Write("LastExportFolder", LastExportFolder);
+    if (!LastImportFolder.empty())
+        config.Write("LastImportFolder", LastImportFolder);
 
     config.SetPath("/Settings/MRU");
     m_fileHistory.Save(config);

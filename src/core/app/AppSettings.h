@@ -21,8 +21,15 @@ public:
     bool OrderInPacks = false;
     // The workshop print and the order PDF show each window's drawing with its sizes.
     bool PrintDrawings = true;
-    // The folder of the job or export file chosen last in a file dialog.
+    // The folder of the file chosen last in a file dialog, of whatever
+    // kind, as earlier versions kept it: where a kind of file that has no
+    // folder of its own yet starts.
     wxString LastFolder;
+    // The folders of the job files, of the exports (and prints to a file)
+    // and of the imported window lists chosen last.
+    wxString LastJobFolder;
+    wxString LastExportFolder;
+    wxString LastImportFolder;
     RecentFiles m_fileHistory;
 
     bool Maximized = false;

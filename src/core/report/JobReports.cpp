@@ -122,10 +122,11 @@ wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header, b
     return html;
 }
 
-wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const ReportHeader& header, bool packs)
+namespace {
+
+// The order table's columns. The packs column takes its width from the description.
+void AddOrderColumns(CQDReport& table, bool packs)
 {
-    // The packs column takes its width from the description.
-    CQDReport table;
     table.AddColumn(ReportColumn(_("Codice"), 0, 10));
     table.AddColumn(ReportColumn(_("Finitura"), 0, 8));
     table.AddColumn(ReportColumn(_("Pz"), 2, 5));
@@ -133,13 +134,21 @@ wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const
     table.AddColumn(ReportColumn(_("Conf"), 2, 5));
     if (packs)
         table.AddColumn(ReportColumn(_("Confezioni"), 2, 8));
+}
+
+} // namespace
+
+wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const ReportHeader& header, bool packs)
+{
+    CQDReport table;
+    AddOrderColumns(table, packs);
     for (const auto& entry : totals) {
         const OrderLine& line = entry.second;
         table.RowBegin();
         table.RowAddColumn(EscapeHtml(line.Codice));
         table.RowAddColumn(EscapeHtml(line.Finitura));
         table.RowAddColumn(line.Totale);
-        table.RowAddColumn(EscapeHtml(line.DescrCorta));
+        table.RowAddColumn(EscapeHtml(OrderDescription(line)));
         table.RowAddColumn(line.NPezzi);
         if (packs)
             table.RowAddColumnOrBlank(PacksToOrder(line));
@@ -165,6 +174,13 @@ wxString BuildOrderReport(const CCommessa& job, const OrderTotals& totals, const
         html << client << "<br><br>";
     html << "<font size=-2>\n" << table.GetTableHtmlCode() << "</font>\n" << DOCUMENT_TAIL;
     return html;
+}
+
+wxString BuildOrderPageHeader(bool packs)
+{
+    CQDReport table;
+    AddOrderColumns(table, packs);
+    return "<font size=-2>\n" + table.GetHeaderHtmlCode() + "</font>\n";
 }
 
 wxString ReportImagesDir() { return ProgramInstallLayout().dataFolder + wxFILE_SEP_PATH + "images"; }

@@ -27,6 +27,7 @@ struct ReportHeader {
 //   ReportHeader header{ExtruderText(job.Estrusore), ProfileText(job.Estrusore, job.Profilo), settings.RagioneSociale};
 //   workshop print: html = BuildWorkshopReport(job, header, settings.PrintDrawings);
 //   order print:    BuildOrderTotals(job, totals); html = BuildOrderReport(job, totals, header);
+//                   and the page header BuildOrderPageHeader();
 //   then PreviewText(html, ReportImagesDir()) or PrintText(html, ReportImagesDir(), prompt).
 // The documents refer to their pictures by bare name, so ReportImagesDir()
 // must be handed over as the base directory; the drawings need
@@ -46,8 +47,13 @@ wxString BuildWorkshopReport(const CCommessa& job, const ReportHeader& header, b
 
 // The whole order print of the given totals (BuildOrderTotals of the job).
 // With packs, a last column "Confezioni" holds PacksToOrder (empty when 0).
+// The descriptions are those of OrderDescription.
 wxString BuildOrderReport(
     const CCommessa& job, const OrderTotals& totals, const ReportHeader& header, bool packs = false);
+
+// The order table's header row as the order print sets it (same columns,
+// same font), for the top of every printed page after the first.
+wxString BuildOrderPageHeader(bool packs = false);
 
 // The report images folder of the install layout ("images" beside the
 // executable, or in the share folder of an install), without a trailing separator.

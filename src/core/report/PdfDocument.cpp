@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -42,15 +43,17 @@ wxString ResolvedFamily(PangoContext* context, const wxString& family)
     return resolved;
 }
 
-// What decides a cell's layout: its text, the font size and the ellipsis width.
+// What decides a cell's layout: its text, the font size and the width it
+// is ellipsized or wrapped to.
 struct LayoutKey {
     std::wstring text;
     int size = 0;  // pango units
-    int width = 0; // pango units; -1 without an ellipsis
+    int width = 0; // pango units; -1 for neither ellipsis nor wrapping
+    bool wrap = false;
 
     bool operator==(const LayoutKey& other) const
     {
-        return size == other.size && width == other.width && text == other.text;
+        return size == other.size && width == other.width && wrap == other.wrap && text == other.text;
     }
 };
 
@@ -58,7 +61,7 @@ struct LayoutKeyHash {
     std::size_t operator()(const LayoutKey& key) const
     {
         const std::size_t text = std::hash<std::wstring>()(key.text);
-        return text ^ (std::hash<int>()(key.size) * 31 + std::hash<int>()(key.width));
+        return text ^ (std::hash<int>()(key.size) * 31 + std::hash<int>()(key.width) * 2 + (key.wrap ? 1 : 0));
     }
 };
 
@@ -68,7 +71,9 @@ struct LayoutKeyHash {
 struct ShapedText {
     PangoLayout* layout = nullptr;
     double width = 0;    // logical width, mm
-    double baseline = 0; // from the layout's top, mm
+    double baseline = 0; // of the first line, from the layout's top, mm
+    int lines = 1;
+    double lineHeight = 0; // mm
 };
 
 // Layouts kept at most; past this the cache starts again.
@@ -97,12 +102,15 @@ struct PdfDocument::Impl {
         seenOnce.clear();
     }
 
-    // Sets a layout to the text and the current font and ellipsis width.
-    void Prepare(PangoLayout* target, const char* utf8, int width) const
+    // Sets a layout to the text and the current font, and to the width it
+    // is ellipsized or wrapped to.
+    void Prepare(PangoLayout* target, const char* utf8, int width, bool wrap) const
     {
         pango_layout_set_font_description(target, font);
         pango_layout_set_width(target, width);
-        pango_layout_set_ellipsize(target, width >= 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+        pango_layout_set_ellipsize(target, width >= 0 && !wrap ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+        // Words stay whole unless one alone is wider than the cell.
+        pango_layout_set_wrap(target, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_text(target, utf8, -1);
     }
 
@@ -110,14 +118,16 @@ struct PdfDocument::Impl {
     {
         PangoRectangle logical;
         pango_layout_get_extents(target, nullptr, &logical);
+        const int lines = std::max(1, pango_layout_get_line_count(target));
         return {target, static_cast<double>(logical.width) / PANGO_SCALE,
-            static_cast<double>(pango_layout_get_baseline(target)) / PANGO_SCALE};
+            static_cast<double>(pango_layout_get_baseline(target)) / PANGO_SCALE, lines,
+            static_cast<double>(logical.height) / PANGO_SCALE / lines};
     }
 
     // The text laid out, from the cache when it has been drawn before.
-    ShapedText Shape(const wxString& text, int width)
+    ShapedText Shape(const wxString& text, int width, bool wrap)
     {
-        LayoutKey key{std::wstring(text.wc_str(), text.length()), fontSize, width};
+        LayoutKey key{std::wstring(text.wc_str(), text.length()), fontSize, width, wrap};
         const auto found = shaped.find(key);
         if (found != shaped.end())
             return found->second;
@@ -126,14 +136,14 @@ struct PdfDocument::Impl {
             if (seenOnce.size() >= MAX_SHAPED_TEXTS)
                 seenOnce.clear();
             seenOnce.insert(std::move(key));
-            Prepare(layout, utf8, width);
+            Prepare(layout, utf8, width, wrap);
             return Measure(layout);
         }
         if (shaped.size() >= MAX_SHAPED_TEXTS)
             ForgetShapes();
         PangoLayout* own = pango_layout_new(context);
         pango_layout_set_single_paragraph_mode(own, TRUE);
-        Prepare(own, utf8, width);
+        Prepare(own, utf8, width, wrap);
         const ShapedText result = Measure(own);
         seenOnce.erase(key);
         shaped.emplace(std::move(key), result);
@@ -198,10 +208,82 @@ void PdfDocument::AddPage()
     if (m_finished)
         return;
     if (m_pages > 0)
-        cairo_show_page(m_impl->cr);
+        FinishPage();
     ++m_pages;
     m_x = Margin;
     m_y = Margin;
+}
+
+void PdfDocument::FinishPage()
+{
+    if (m_counting)
+        return;
+    DrawFooter();
+    cairo_show_page(m_impl->cr);
+}
+
+void PdfDocument::DrawFooter()
+{
+    if (!m_footer)
+        return;
+    const double points = m_fontPoints;
+    SetFont(8);
+    DrawText(Margin, PageHeight - BreakMargin + 5, m_footerRight - Margin, 5, m_footer(m_pages, m_pageCount),
+        Align::Right, Overflow::RunPast);
+    SetFont(points);
+}
+
+void PdfDocument::BreakPage()
+{
+    AddPage();
+    if (m_pageStart) {
+        // The start may not break the page again.
+        const std::function<void(PdfDocument&)> start = std::move(m_pageStart);
+        start(*this);
+        m_pageStart = start;
+    }
+}
+
+void PdfDocument::Restart()
+{
+    m_pages = 0;
+    m_x = Margin;
+    m_y = Margin;
+    m_lastHeight = 0;
+    m_pageStart = nullptr;
+    SetFont(10);
+}
+
+void PdfDocument::Compose(
+    const std::function<void(PdfDocument&)>& content, const FooterText& footer, double footerRight)
+{
+    if (m_finished)
+        return;
+    m_counting = true;
+    m_footer = nullptr;
+    Restart();
+    content(*this);
+    const int pages = m_pages;
+
+    m_counting = false;
+    Restart();
+    m_footer = footer;
+    m_footerRight = footerRight;
+    m_pageCount = pages;
+    content(*this);
+    m_pageStart = nullptr;
+}
+
+void PdfDocument::SetPageStart(std::function<void(PdfDocument&)> start) { m_pageStart = std::move(start); }
+
+void PdfDocument::EnsureRoom(double h)
+{
+    if (m_finished)
+        return;
+    if (m_pages == 0)
+        AddPage();
+    if (m_y + h > PageHeight - BreakMargin)
+        BreakPage();
 }
 
 void PdfDocument::SetFont(double points)
@@ -225,29 +307,49 @@ void PdfDocument::Cell(double w, double h, const wxString& text, Align align, Ov
         AddPage();
     if (m_y + h > PageHeight - BreakMargin) {
         const double x = m_x;
-        AddPage();
+        BreakPage();
         m_x = x;
     }
     if (w == 0)
         w = PageWidth - Margin - m_x;
-    if (!text.empty()) {
-        Impl& d = *m_impl;
-        const bool ellipsis = overflow == Overflow::Ellipsis && w > 2 * CellMargin;
-        const ShapedText shape = d.Shape(text, ellipsis ? static_cast<int>((w - 2 * CellMargin) * PANGO_SCALE) : -1);
-        const double width = shape.width;
-        double left = m_x + CellMargin;
-        if (align == Align::Right)
-            left = m_x + w - CellMargin - width;
-        else if (align == Align::Center)
-            left = m_x + (w - width) / 2;
-        // The baseline sits where the cell-based libraries put it, so the
-        // page matches their layout: 0.3 font sizes below the cell's middle.
-        const double baseline = m_y + h / 2 + 0.3 * m_fontPoints / PointsPerMm;
-        cairo_move_to(d.cr, left, baseline - shape.baseline);
-        pango_cairo_show_layout(d.cr, shape.layout);
-    }
+    m_lastHeight = DrawText(m_x, m_y, w, h, text, align, overflow);
     m_x += w;
-    m_lastHeight = h;
+}
+
+double PdfDocument::DrawText(
+    double x, double y, double w, double h, const wxString& text, Align align, Overflow overflow)
+{
+    if (text.empty())
+        return h;
+    const bool fitted = overflow != Overflow::RunPast && w > 2 * CellMargin;
+    const bool wrap = fitted && overflow == Overflow::Wrap;
+    // Counting needs only what changes the layout: the lines of a wrapped text.
+    if (m_counting && !wrap)
+        return h;
+    Impl& d = *m_impl;
+    const ShapedText shape = d.Shape(text, fitted ? static_cast<int>((w - 2 * CellMargin) * PANGO_SCALE) : -1, wrap);
+    const double height = h + (shape.lines - 1) * shape.lineHeight;
+    if (m_counting)
+        return height;
+    double left = x + CellMargin;
+    if (align == Align::Right && !wrap)
+        left = x + w - CellMargin - shape.width;
+    else if (align == Align::Center && !wrap)
+        left = x + (w - shape.width) / 2;
+    // The baseline sits where the cell-based libraries put it, so the
+    // page matches their layout: 0.3 font sizes below the cell's middle.
+    const double baseline = y + h / 2 + 0.3 * m_fontPoints / PointsPerMm;
+    cairo_move_to(d.cr, left, baseline - shape.baseline);
+    pango_cairo_show_layout(d.cr, shape.layout);
+    return height;
+}
+
+double PdfDocument::WrappedHeight(double w, double h, const wxString& text)
+{
+    if (text.empty() || w <= 2 * CellMargin)
+        return h;
+    const ShapedText shape = m_impl->Shape(text, static_cast<int>((w - 2 * CellMargin) * PANGO_SCALE), true);
+    return h + (shape.lines - 1) * shape.lineHeight;
 }
 
 void PdfDocument::Ln(double h)
@@ -268,6 +370,8 @@ bool PdfDocument::Image(const wxString& pngPath, double x, double y, double w)
         return false;
     if (m_pages == 0)
         AddPage();
+    if (m_counting)
+        return true;
     cairo_surface_t* image = cairo_image_surface_create_from_png(pngPath.fn_str());
     const bool ok = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(image) > 0
         && cairo_image_surface_get_height(image) > 0;
@@ -291,6 +395,8 @@ void PdfDocument::Paint(const std::function<void(cairo_t*)>& paint)
         return;
     if (m_pages == 0)
         AddPage();
+    if (m_counting)
+        return;
     cairo_t* cr = m_impl->cr;
     cairo_save(cr);
     paint(cr);
@@ -303,6 +409,9 @@ bool PdfDocument::SaveTo(std::string& bytes, wxString& error)
         error = _("il documento PDF e' gia' stato salvato");
         return false;
     }
+    // The last page is shown by finishing the surface.
+    if (m_pages > 0 && !m_counting)
+        DrawFooter();
     m_finished = true;
     Impl& d = *m_impl;
     cairo_status_t status = cairo_status(d.cr);

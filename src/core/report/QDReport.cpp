@@ -56,7 +56,11 @@ void CQDReport::RowEnd()
     m_rowsHtml << row;
 }
 
-wxString CQDReport::GetTableHtmlCode() const
+wxString CQDReport::GetTableHtmlCode() const { return TableHtml(m_rowsHtml); }
+
+wxString CQDReport::GetHeaderHtmlCode() const { return TableHtml(wxString()); }
+
+wxString CQDReport::TableHtml(const wxString& rows) const
 {
     if (m_state != STATE_NORMAL)
         throw std::runtime_error("Called CQDReport::GetTableHtmlCode in non-normal state");
@@ -64,6 +68,6 @@ wxString CQDReport::GetTableHtmlCode() const
     for (const ReportColumn& column : m_columns)
         html << "<td width='" << FormatInt(column.width) << "%' align='" << AlignKeyword(column.align) << "'>"
              << column.title << "</td>";
-    html << "</tr>\n" << m_rowsHtml << "</table>\n";
+    html << "</tr>\n" << rows << "</table>\n";
     return html;
 }

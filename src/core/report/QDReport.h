@@ -29,11 +29,15 @@ public:
     void RowAddColumnOrBlank(int value); // empty cell for 0
     void RowEnd();
     wxString GetTableHtmlCode() const;
+    // The same table with its header row only: a printed page repeats it
+    // above the rows it continues with.
+    wxString GetHeaderHtmlCode() const;
 
 private:
     enum State { STATE_NORMAL = 0, STATE_ADD_ROW = 1 };
 
     void AppendCell(const wxString& cell);
+    wxString TableHtml(const wxString& rows) const;
 
     int m_state = STATE_NORMAL;
     std::vector<ReportColumn> m_columns;

@@ -66,16 +66,16 @@ bool WriteOrderText(const OrderTotals& totals, const wxString& path, bool packs)
     return true;
 }
 
-bool ConfirmNewFile(const wxString& path)
+NewFileCheck CheckNewFile(const wxString& path)
 {
     if (wxFileName::DirExists(path)) {
         ShowCannotCreate(path, _("Il percorso indica una cartella"));
-        return false;
+        return NewFileCheck::Failed;
     }
     const std::string target(path.fn_str());
     if (wxFileName::FileExists(path)) {
         if (!AskYesNoBox(_("Il file da creare esiste gia': sei sicuro di volerlo sostituire?")))
-            return false;
+            return NewFileCheck::Refused;
         // The old file stays until the complete new one is renamed over it,
         // so what must be possible is creating a file beside it.
         const std::string::size_type slash = target.rfind('/');
@@ -83,17 +83,19 @@ bool ConfirmNewFile(const wxString& path)
             = slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : target.substr(0, slash));
         if (access(folder.c_str(), W_OK | X_OK) != 0) {
             ShowCannotCreate(path, wxSysErrorMsgStr(errno));
-            return false;
+            return NewFileCheck::Failed;
         }
-        return true;
+        return NewFileCheck::Free;
     }
     // Created exclusively with the permissions the export will have, then removed again.
     const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         ShowCannotCreate(path, wxSysErrorMsgStr(errno));
-        return false;
+        return NewFileCheck::Failed;
     }
     close(fd);
     unlink(target.c_str());
-    return true;
+    return NewFileCheck::Free;
 }
+
+bool ConfirmNewFile(const wxString& path) { return CheckNewFile(path) == NewFileCheck::Free; }

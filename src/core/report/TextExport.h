@@ -18,10 +18,20 @@ std::string OrderTextBytes(const OrderTotals& totals, bool packs = false);
 // and the reason on further lines, leaves any old file as it was and returns false.
 bool WriteOrderText(const OrderTotals& totals, const wxString& path, bool packs = false);
 
+// What the check of a path chosen for an export found.
+enum class NewFileCheck {
+    Free,    // the export may write
+    Refused, // the user does not want the existing file replaced
+    Failed,  // the file cannot be made (already said)
+};
+
 // The check the file exports make on the chosen path before writing: for an
-// existing file, asks whether to replace it (No stops silently) and checks
+// existing file, asks whether to replace it (No refuses silently) and checks
 // that its folder can take the replacement; for a new path, checks that the
 // file can be created (and removes the probe again). When not, shows
 // "Impossibile creare il file" with the path and the reason on further
-// lines. True means the export may write.
+// lines.
+NewFileCheck CheckNewFile(const wxString& path);
+
+// CheckNewFile as a yes or no: true means the export may write.
 bool ConfirmNewFile(const wxString& path);

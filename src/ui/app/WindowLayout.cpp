@@ -11,8 +11,6 @@
 
 namespace {
 
-wxString GroupOf(const wxWindow* window) { return wxString::Format("/WindowsLayout/%d", window->GetId()); }
-
 // The usable part of every display, panels left out.
 std::vector<ScreenArea> DisplayAreas()
 {
@@ -32,6 +30,11 @@ wxRect AreaOfWindow(const wxWindow* window)
 
 } // namespace
 
+wxString CWindowLayout::Group() const
+{
+    return m_group.empty() ? wxString::Format("/WindowsLayout/%d", m_window->GetId()) : m_group;
+}
+
 bool GeometryIsValid(int x, int y, int w, int h)
 {
     const wxSize display = wxGetDisplaySize();
@@ -45,7 +48,7 @@ void CWindowLayout::SaveLayout()
         return;
     const wxPoint position = m_window->GetPosition();
     const wxSize size = m_window->GetClientSize();
-    config->SetPath(GroupOf(m_window));
+    config->SetPath(Group());
     config->Write("x", position.x);
     config->Write("y", position.y);
     config->Write("w", size.GetWidth());
@@ -62,7 +65,7 @@ void CWindowLayout::RestoreLayout()
     wxConfigBase* config = wxConfigBase::Get(false);
     if (!config)
         return;
-    config->SetPath(GroupOf(m_window));
+    config->SetPath(Group());
     const int x = config->ReadLong("x", -1);
     const int y = config->ReadLong("y", -1);
     const int w = config->ReadLong("w", -1);

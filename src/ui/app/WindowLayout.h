@@ -1,15 +1,18 @@
 #pragma once
 
+#include <wx/string.h>
+
 class wxWindow;
 
 // Checks a stored geometry against the current display (the main frame's rule).
 bool GeometryIsValid(int x, int y, int w, int h);
 
 // Keeps a dialog's position and client size in the settings store, in the
-// group "/WindowsLayout/<window id>".
+// group "/WindowsLayout/<window id>", or in a group of its own.
 class CWindowLayout {
 public:
     explicit CWindowLayout(wxWindow* window) : m_window(window) { }
+    CWindowLayout(wxWindow* window, const wxString& group) : m_window(window), m_group(group) { }
 
     // Brings back the stored size when it is usable and the stored place
     // when the title bar would be on a screen; what fails stays as created.
@@ -17,5 +20,8 @@ public:
     void SaveLayout();
 
 private:
+    wxString Group() const;
+
     wxWindow* m_window;
+    wxString m_group;
 };

@@ -12,6 +12,10 @@ public:
     virtual void SetParentWindow(wxWindow* parent) = 0;
     // Page margins in millimetres.
     virtual void SetMargins(int left, int top, int right, int bottom) = 0;
+    // HTML repeated at the top of every printed page after the first (a
+    // table's header row), for the prints and previews that follow; empty
+    // for none. Every page is numbered either way.
+    virtual void SetPageHeader(const wxString& html) = 0;
     virtual bool PreviewText(const wxString& html, const wxString& baseDir) = 0;
     // prompt: show the printer dialog first.
     virtual bool PrintText(const wxString& html, const wxString& baseDir, bool prompt) = 0;

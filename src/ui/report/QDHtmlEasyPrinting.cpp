@@ -1,11 +1,15 @@
 #include "report/QDHtmlEasyPrinting.h"
 
 #include <wx/cmndata.h>
+#include <wx/filename.h>
 #include <wx/print.h>
 
+#include "app/FileDialogs.h"
 #include "app/KalvexApp.h"
 #include "report/DataUriFSHandler.h"
+#include "report/GtkCalls.h"
 #include "report/PrinterCheck.h"
+#include "report/ReportPreviewFrame.h"
 #include "report/ReportPrintout.h"
 
 namespace {
@@ -48,6 +52,7 @@ bool CQDHtmlEasyPrinting::DoPrint(wxHtmlPrintout* printout, bool prompt)
         }
         prompt = check.verdict == PrinterCheck::Verdict::UseDialog;
     }
+    const wxString proposedFile = prompt ? ProposePrintToFile() : wxString();
     wxPrintDialogData dialogData(*GetPrintData());
     if (!prompt)
         dialogData.SetToPage(9999); // every page on the current printer
@@ -59,16 +64,47 @@ bool CQDHtmlEasyPrinting::DoPrint(wxHtmlPrintout* printout, bool prompt)
     // next print would overwrite them with the older fields of the print data.
     *GetPrintData() = printer.GetPrintDialogData().GetPrintData();
     GetPrintData()->ConvertFromNative();
+    // Another file chosen in the dialog: the next exports start in its folder.
+    const wxString printedFile = PrintToFilePath(*GetPrintData());
+    if (prompt && !printedFile.empty() && printedFile != proposedFile)
+        RememberExportFolder(printedFile);
     return true;
 }
 
-wxHtmlPrintout* CQDHtmlEasyPrinting::CreatePrintout()
+ReportPrintout* CQDHtmlEasyPrinting::CreatePrintout()
 {
-    // As the toolkit's own printouts: the program sets no header, footer or
-    // fonts, so only the margins differ from the printout's defaults.
+    // As the toolkit's own printouts, with the standard fonts.
     auto* printout = new ReportPrintout(GetName());
     printout->SetMargins(*GetPageSetupData());
+    printout->SetRepeatedHeader(m_pageHeader);
     return printout;
+}
+
+wxString CQDHtmlEasyPrinting::ProposePrintToFile()
+{
+    // GTK's own "Print to File" printer would propose the working folder
+    // (the program's) and the name "output".
+    const ProposedFile proposed = ProposedExport(GetParentWindow(), ".pdf");
+    const wxString name = proposed.name.empty() ? wxString("output.pdf") : proposed.name;
+    const wxString path = wxFileName(proposed.folder, name).GetFullPath();
+    SetPrintToFilePath(*GetPrintData(), path);
+    return path;
+}
+
+bool CQDHtmlEasyPrinting::DoPreview(wxHtmlPrintout* printout1, wxHtmlPrintout* printout2)
+{
+    // As the toolkit's own preview, in the program's frame; its print
+    // button opens the printer dialog with the print data.
+    ProposePrintToFile();
+    wxPrintDialogData data(*GetPrintData());
+    auto* preview = new wxPrintPreview(printout1, printout2, &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        return false;
+    }
+    auto* frame = new ReportPreviewFrame(preview, GetParentWindow(), GetName() + wxGetTranslation(" Preview"));
+    frame->ShowPreview();
+    return true;
 }
 
 void CQDHtmlEasyPrinting::SetParentWindow(wxWindow* parent) { wxHtmlEasyPrinting::SetParentWindow(parent); }

@@ -88,7 +88,10 @@ void CStampaDialog::CreateControls()
     m_chkStampantePredefinita->SetValue(true);
     row->Add(m_chkStampantePredefinita, wxSizerFlags().CenterVertical().Border(wxALL, 5));
     row->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    row->Add(new wxButton(this, ID_STAMPA, _("Stampa")), wxSizerFlags().CenterVertical().Border(wxALL, 5));
+    auto* print = new wxButton(this, ID_STAMPA, _("Stampa"));
+    // Enter prints, and the focus comes back here after a preview.
+    print->SetDefault();
+    row->Add(print, wxSizerFlags().CenterVertical().Border(wxALL, 5));
     row->Add(new wxButton(this, wxID_CANCEL, _("Chiudi")), wxSizerFlags().CenterVertical().Border(wxALL, 5));
 
     Bind(
@@ -128,15 +131,22 @@ void CStampaDialog::OnStampaClick()
         }
     }
     // A preview leaves the dialog open for another preview or a print.
-    if (destination != VIDEO)
-        EndModal(wxID_CANCEL);
+    if (destination == VIDEO)
+        return;
+    EndModal(wxID_CANCEL);
+    // A box closed just before (an error, where the export went) leaves the
+    // window manager giving the focus back to this dialog as it goes away,
+    // and then to no window at all.
+    if (wxWindow* parent = GetParent())
+        parent->CallAfter([parent] { parent->Raise(); });
 }
 
-void CStampaDialog::HandOver(const wxString& html)
+void CStampaDialog::HandOver(const wxString& html, const wxString& pageHeader)
 {
     HtmlPrinter& printer = GetHtmlPrinter();
     printer.SetParentWindow(this);
     printer.SetMargins(15, 25, 15, 25);
+    printer.SetPageHeader(pageHeader);
     const bool done = m_rbDestinazione->GetSelection() == VIDEO
         ? printer.PreviewText(html, ReportImagesDir())
         : printer.PrintText(html, ReportImagesDir(), !m_chkStampantePredefinita->GetValue());
@@ -151,41 +161,68 @@ void CStampaDialog::HandOver(const wxString& html)
 
 void CStampaDialog::PrintWorkshopReport()
 {
-    HandOver(BuildWorkshopReport(Job(), HeaderFrom(GetParent()), wxGetApp().m_settings.PrintDrawings));
+    HandOver(BuildWorkshopReport(Job(), HeaderFrom(GetParent()), wxGetApp().m_settings.PrintDrawings), wxString());
+}
+
+void CStampaDialog::TellWindowsOutsideOrder()
+{
+    const wxString notice = WindowsOutsideOrderNotice(Job());
+    if (!notice.empty())
+        ShowInfoBox(notice);
 }
 
 void CStampaDialog::PrintOrderReport()
 {
+    TellWindowsOutsideOrder();
     OrderTotals totals;
     BuildOrderTotals(Job(), totals);
-    HandOver(BuildOrderReport(Job(), totals, HeaderFrom(GetParent()), wxGetApp().m_settings.OrderInPacks));
+    const bool packs = wxGetApp().m_settings.OrderInPacks;
+    HandOver(BuildOrderReport(Job(), totals, HeaderFrom(GetParent()), packs), BuildOrderPageHeader(packs));
 }
 
 void CStampaDialog::ExportText()
 {
+    TellWindowsOutsideOrder();
     OrderTotals totals;
     BuildOrderTotals(Job(), totals);
     const wxString path = GetFileDialogs().AskCreatePath(
-        this, _("Crea file TXT"), _("file CSV (*.txt;*.csv)|*.txt;*.csv|Tutti i file (*.*)|*.*"));
-    if (path.empty() || !ConfirmNewFile(path))
+        this, _("Crea file TXT"), _("file CSV (*.txt;*.csv)|*.txt;*.csv|Tutti i file (*.*)|*.*"), ".txt");
+    if (path.empty())
         return;
-    wxBusyCursor busy;
-    WriteOrderText(totals, path, wxGetApp().m_settings.OrderInPacks);
+    bool written = false;
+    {
+        wxBusyCursor busy;
+        written = WriteOrderText(totals, path, wxGetApp().m_settings.OrderInPacks);
+    }
+    if (written)
+        TellWhereWritten(path);
 }
 
 void CStampaDialog::ExportPdf()
 {
+    TellWindowsOutsideOrder();
     OrderTotals totals;
     BuildOrderTotals(Job(), totals);
-    const wxString path
-        = GetFileDialogs().AskCreatePath(this, _("Crea file PDF"), _("file PDF (*.pdf)|*.pdf|Tutti i file (*.*)|*.*"));
-    if (path.empty() || !ConfirmNewFile(path))
+    const wxString path = GetFileDialogs().AskCreatePath(
+        this, _("Crea file PDF"), _("file PDF (*.pdf)|*.pdf|Tutti i file (*.*)|*.*"), ".pdf");
+    if (path.empty())
         return;
-    wxBusyCursor busy;
     wxString error;
-    const wxString logo = ReportImagesDir() + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
-    const CAppSettings& settings = wxGetApp().m_settings;
-    if (!WriteOrderPdf(
-            Job(), totals, settings.RagioneSociale, logo, path, error, settings.OrderInPacks, settings.PrintDrawings))
+    bool written = false;
+    {
+        wxBusyCursor busy;
+        const wxString logo = ReportImagesDir() + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
+        const CAppSettings& settings = wxGetApp().m_settings;
+        written = WriteOrderPdf(
+            Job(), totals, settings.RagioneSociale, logo, path, error, settings.OrderInPacks, settings.PrintDrawings);
+    }
+    if (written)
+        TellWhereWritten(path);
+    else
         ShowErrorBox(_("Impossibile creare il file") + "\n" + path + "\n" + error);
+}
+
+void CStampaDialog::TellWhereWritten(const wxString& path)
+{
+    ShowInfoBox(wxString::Format(_("File creato:\n%s"), path));
 }

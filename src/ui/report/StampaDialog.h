@@ -46,8 +46,11 @@ public:
     void CreateControls();
 
 private:
-    // Preview or print, as the destination says.
-    void HandOver(const wxString& html);
+    // Preview or print, as the destination says; pageHeader tops every page after the first.
+    void HandOver(const wxString& html, const wxString& pageHeader);
+    // The order outputs leave out windows without articles: the user is told which.
+    void TellWindowsOutsideOrder();
+    void TellWhereWritten(const wxString& path);
 
     std::unique_ptr<CWindowLayout> m_layout;
 };

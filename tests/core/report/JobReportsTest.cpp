@@ -157,13 +157,33 @@ TEST(JobReports, OrderReportByteForByte)
           "Ditta &amp; C.<br>Via Roma<br><br>STAMPA PER ORDINE (PEZZI TOTALI PER COMMESSA)<br><br>"
           "Rossi &amp; &lt;Figli&gt;<br>Villa<br>al lago<br><br><font size=-2>\n"
         + ORDER_COLUMNS
+        // The two windows describe X/F differently: both descriptions are shown.
         + "<tr><td align='left'>X</td><td align='left'>F</td><td align='right'>10</td><td align='left'>Kit "
-          "&lt;base&gt;</td><td align='right'>5</td></tr>\n"
+          "&lt;base&gt; / other text</td><td align='right'>5</td></tr>\n"
           "<tr><td align='left'>Y&amp;Z</td><td align='left'></td><td align='right'>1</td><td align='left'>a "
           "\"b\"</td><td align='right'>2</td></tr>\n"
           "</table>\n</font>\n"
         + TAIL;
     EXPECT_EQ(BuildOrderReport(job, totals, HEADER), expected);
+}
+
+// The page header of the order print is the table's header row, in the
+// table's font, with and without the packs column.
+TEST(JobReports, TheOrderPageHeaderIsTheTablesHeaderRow)
+{
+    CCommessa job;
+    FillSmallJob(job);
+    OrderTotals totals;
+    BuildOrderTotals(job, totals);
+    for (const bool packs : {false, true}) {
+        SCOPED_TRACE(packs);
+        const wxString html = BuildOrderReport(job, totals, HEADER, packs);
+        const wxString headerRow = html.substr(html.find("<font size=-2>\n"));
+        const wxString pageHeader = BuildOrderPageHeader(packs);
+        EXPECT_EQ(pageHeader, headerRow.substr(0, headerRow.find("</tr>\n") + 6) + "</table>\n</font>\n");
+        EXPECT_EQ(pageHeader.Contains("Confezioni"), packs);
+    }
+    EXPECT_EQ(BuildOrderPageHeader(), wxString("<font size=-2>\n") + ORDER_COLUMNS + "</table>\n</font>\n");
 }
 
 TEST(JobReports, AJobWithoutWindows)
@@ -264,7 +284,7 @@ TEST(JobReports, OrderReportWithPacksAddsTheLastColumn)
         "<tr><td align='left'>W</td><td align='left'></td><td align='right'>3</td><td align='left'>sfuso</td>"
         "<td align='right'>0</td><td align='right'></td></tr>\n"
         "<tr><td align='left'>X</td><td align='left'>F</td><td align='right'>10</td><td align='left'>Kit "
-        "&lt;base&gt;</td><td align='right'>5</td><td align='right'>2</td></tr>\n"
+        "&lt;base&gt; / other text</td><td align='right'>5</td><td align='right'>2</td></tr>\n"
         "<tr><td align='left'>Y&amp;Z</td><td align='left'></td><td align='right'>1</td><td align='left'>a "
         "\"b\"</td><td align='right'>2</td><td align='right'>1</td></tr>\n"
         "</table>\n");

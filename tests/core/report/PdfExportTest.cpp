@@ -151,6 +151,7 @@ TEST(PdfExport, HeadingsAndRowsReadBackInOrder)
         R"(^\s*7150\.10\s+ARG\s+2\s+Kit anta ribalta\s+10$)",
         R"(^\s*7150\.10\s+RAL9010\s+10\s+Kit anta ribalta\s+10$)",
         R"(^\s*AB-20\s+4\s+Комплект поворотно-откидной\s+5$)",
+        R"(^\s*Pagina 1 di 1$)",
     };
     std::vector<std::string> lines;
     std::size_t start = 0, end;
@@ -274,7 +275,9 @@ TEST(PdfExport, TheDescriptionAddsItsLinesAndOneGapBeforeTheTable)
         const Word* client = Find(words, "Cliente");
         const Word* header = Find(words, "Codice");
         ASSERT_TRUE(client && header);
-        EXPECT_NEAR(words.back().yMax, header->yMax, Tolerance) << "a table without entries has only its header";
+        for (const Word& w : words)
+            EXPECT_FALSE(w.yMin > header->yMax && w.yMax < (297 - 20) * PtPerMm)
+                << w.text << ": a table without entries has only its header";
         const double gap = header->yMin - client->yMin;
         if (c.extra == 0)
             base = gap;
@@ -282,29 +285,40 @@ TEST(PdfExport, TheDescriptionAddsItsLinesAndOneGapBeforeTheTable)
     }
 }
 
-TEST(PdfExport, ALongTableContinuesOnTheNextPagesWithoutRepeatingTheHeader)
+TEST(PdfExport, ALongTableContinuesOnNumberedPagesUnderItsHeaderRowAgain)
 {
     TempDir dir;
     CCommessa job;
     job.Cliente = "Cliente";
-    const int entries = 120; // about 36 rows on the first page, 53 on each further one
+    const int entries = 120; // about 36 rows on the first page, 52 on each further one
     const wxString path = dir.File("lungo.pdf");
     wxString error;
     ASSERT_TRUE(WriteOrderPdf(job, ManyEntries(entries), "Ditta", Logo, path, error)) << error;
-    EXPECT_EQ(PageCount(path), 3);
+    ASSERT_EQ(PageCount(path), 3);
 
     const std::vector<Word> words = Words(path);
-    int headers = 0;
+    std::vector<const Word*> headers;
     std::vector<const Word*> codes;
     for (const Word& w : words) {
-        if (w.text == "Codice") {
-            ++headers;
-            EXPECT_EQ(w.page, 1);
-        }
+        if (w.text == "Codice")
+            headers.push_back(&w);
         if (std::regex_match(w.text, std::regex(R"(A\d{3})")))
             codes.push_back(&w);
     }
-    EXPECT_EQ(headers, 1);
+    ASSERT_EQ(headers.size(), 3u);
+    for (int page = 2; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const Word& header = *headers[page - 1];
+        EXPECT_EQ(header.page, page);
+        // The header row at the top margin, in the columns of the first page's.
+        EXPECT_GT(header.yMin, 10 * PtPerMm);
+        EXPECT_LT(header.yMax, 15 * PtPerMm);
+        EXPECT_NEAR(header.xMin, headers[0]->xMin, Tolerance);
+        const std::string text
+            = Tool("pdftotext", path, "-layout -f " + std::to_string(page) + " -l " + std::to_string(page));
+        EXPECT_TRUE(std::regex_search(text, std::regex(R"(^\s*Codice\s+Finitura\s+Pz\s+Descrizione\s+Conf\n)")))
+            << text;
+    }
     ASSERT_EQ(codes.size(), static_cast<std::size_t>(entries));
     for (int i = 0; i < entries; ++i) {
         const Word& w = *codes[i];
@@ -318,14 +332,27 @@ TEST(PdfExport, ALongTableContinuesOnTheNextPagesWithoutRepeatingTheHeader)
             EXPECT_NEAR(w.yMin - before.yMin, 5 * PtPerMm, Tolerance) << w.text;
         } else {
             EXPECT_EQ(w.page, before.page + 1) << w.text;
-            // The cell that did not fit opens the next page at the top margin.
-            EXPECT_GT(w.yMin, 10 * PtPerMm) << w.text;
-            EXPECT_LT(w.yMax, 15 * PtPerMm) << w.text;
+            // The row that did not fit comes right under the repeated header.
+            EXPECT_NEAR(w.yMin - headers[w.page - 1]->yMin, 5 * PtPerMm, Tolerance) << w.text;
             // It did not fit: one more row would have reached into the bottom margin.
             EXPECT_GT(before.yMin + 5 * PtPerMm, (297 - 20 - 5) * PtPerMm) << before.text;
         }
     }
     EXPECT_EQ(codes.back()->page, 3);
+
+    // Every page says which it is of how many, at the bottom, ending with the table.
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const std::string text = Tool("pdftotext", path, "-f " + std::to_string(page) + " -l " + std::to_string(page));
+        EXPECT_NE(text.find("Pagina " + std::to_string(page) + " di 3"), std::string::npos) << text;
+        const Word* total = nullptr;
+        for (const Word& w : words)
+            if (w.page == page && w.text == "3" && w.yMin > (297 - 20) * PtPerMm)
+                total = &w;
+        ASSERT_NE(total, nullptr);
+        EXPECT_NEAR(total->xMax, 192 * PtPerMm, Tolerance);
+        EXPECT_LT(total->yMax, (297 - 10) * PtPerMm);
+    }
 }
 
 TEST(PdfExport, AFailedWriteLeavesNoFile)
@@ -405,38 +432,92 @@ TEST(PdfDocument, UsesLiberationSansAndSaysSoWhenAFontIsMissing)
     EXPECT_FALSE(substitute.SaveTo(bytes, error));
 }
 
-TEST(PdfExport, ALongDescriptionEndsBeforeThePackSizeWhileNumbersStayWhole)
+TEST(PdfExport, ALongDescriptionWrapsInItsRowWhileNumbersStayWhole)
 {
     TempDir dir;
     CCommessa job;
     OrderTotals totals;
     // The longest short description of the catalogue, about 150 mm at 8 pt.
-    totals["QXA060D.20!F!AG"] = OrderLine{"QXA060D.20",
-        "Базовый поворотно-откидной комплект, накладной, традиционное управление, шир. 801-1700 мм, пром. упак. 20 шт.",
-        "AG", 20, 12000};
+    const wxString longest = "Базовый поворотно-откидной комплект, накладной, традиционное управление, шир. 801-1700 "
+                             "мм, пром. упак. 20 шт.";
+    totals["QXA060D.20!F!AG"] = OrderLine{"QXA060D.20", longest, "AG", 20, 12000};
+    totals["QXB!F!"] = OrderLine{"QXB", "Kit", "", 5, 1};
     const wxString path = dir.File("o.pdf");
     wxString error;
     ASSERT_TRUE(WriteOrderPdf(job, totals, "", Logo, path, error)) << error;
     const std::vector<Word> words = Words(path);
     const Word* description = Find(words, "Базовый");
-    ASSERT_NE(description, nullptr);
+    const Word* code = Find(words, "QXA060D.20");
+    const Word* next = Find(words, "QXB");
+    ASSERT_TRUE(description && code && next);
     EXPECT_NEAR(description->xMin, 54 * PtPerMm, Tolerance);
-    double descriptionEnd = 0;
-    for (const Word& w : words)
-        if (w.yMin == description->yMin && w.xMin >= description->xMin && w.xMin < 180 * PtPerMm)
-            descriptionEnd = std::max(descriptionEnd, w.xMax);
-    EXPECT_LE(descriptionEnd, 182 * PtPerMm + Tolerance);
-    EXPECT_GT(descriptionEnd, 170 * PtPerMm) << "cut far too early";
+    EXPECT_NEAR(description->yMin, code->yMin, Tolerance) << "the first line stays where a single line is";
+
+    // All of the description, in its column, on two lines.
+    std::string text;
+    std::vector<double> lines;
+    for (const Word& w : words) {
+        if (w.yMin < code->yMin - Tolerance || w.yMin >= next->yMin || w.xMin < 53 * PtPerMm || w.xMin > 182 * PtPerMm)
+            continue;
+        EXPECT_LE(w.xMax, 182 * PtPerMm + Tolerance) << w.text << " runs over the pack size";
+        text += (text.empty() ? "" : " ") + w.text;
+        if (lines.empty() || std::abs(lines.back() - w.yMin) > Tolerance)
+            lines.push_back(w.yMin);
+    }
+    EXPECT_EQ(text, longest.utf8_string());
+    ASSERT_EQ(lines.size(), 2u);
+    const double lineStep = lines[1] - lines[0];
+    EXPECT_GT(lineStep, 2.8 * PtPerMm);
+    EXPECT_LT(lineStep, 3.6 * PtPerMm);
+    // The row is taller by the second line; the next row follows it.
+    EXPECT_NEAR(next->yMin - code->yMin, 5 * PtPerMm + lineStep, Tolerance);
+    EXPECT_EQ(Tool("pdftotext", path).find("…"), std::string::npos) << "no ellipsis";
 
     const Word* pieces = Find(words, "12000"); // wider than its 6 mm cell: runs out to the left
-    const Word* pack = &words.back();          // "20" also ends the description
-    ASSERT_EQ(pack->text, "20");
     ASSERT_NE(pieces, nullptr);
     EXPECT_NEAR(pieces->xMax, 52 * PtPerMm, Tolerance);
-    // After an ellipsis cairo places the next glyphs of the same text run
-    // relative to it, a fraction of a point off.
-    EXPECT_NEAR(pack->xMax, 192 * PtPerMm, 0.5);
-    EXPECT_NE(Find(words, "QXA060D.20"), nullptr);
+    EXPECT_NEAR(pieces->yMin, code->yMin, Tolerance);
+    const Word* pack = nullptr; // "20" beside the first line, not the one inside the description
+    for (const Word& w : words)
+        if (w.text == "20" && w.xMin > 183 * PtPerMm)
+            pack = &w;
+    ASSERT_NE(pack, nullptr);
+    EXPECT_NEAR(pack->xMax, 192 * PtPerMm, Tolerance);
+    EXPECT_NEAR(pack->yMin, code->yMin, Tolerance);
+}
+
+// A wrapped row that does not fit at the bottom of a page moves whole to
+// the next one.
+TEST(PdfExport, AWrappedRowNeverSplitsAcrossPages)
+{
+    const wxString longest = "Базовый поворотно-откидной комплект, накладной, традиционное управление, шир. 801-1700 "
+                             "мм, пром. упак. 20 шт.";
+    // Rows of one line fill the first page up to where a two-line row no
+    // longer fits but a one-line one would.
+    bool moved = false;
+    for (int filler = 38; filler <= 50 && !moved; ++filler) {
+        SCOPED_TRACE(filler);
+        TempDir dir;
+        OrderTotals totals = ManyEntries(filler);
+        totals["B!F!"] = OrderLine{"B", longest, "", 1, 1};
+        const wxString path = dir.File("o.pdf");
+        wxString error;
+        ASSERT_TRUE(WriteOrderPdf(CCommessa(), totals, "", Logo, path, error)) << error;
+        const std::vector<Word> words = Words(path);
+        const Word* first = Find(words, "Базовый");
+        const Word* last = Find(words, "шт.");
+        const Word* before = Find(words, wxString::Format("A%03d", filler - 1).utf8_string());
+        ASSERT_TRUE(first && last && before);
+        EXPECT_EQ(first->page, last->page);
+        EXPECT_LT(last->yMax, (297 - 20) * PtPerMm);
+        if (first->page == 2) {
+            moved = true;
+            EXPECT_EQ(before->page, 1);
+            // Room was left for a row of one line (from 5 mm below the row before).
+            EXPECT_LE(before->yMin / PtPerMm + 5 + 5, 297 - 20 + 1.5);
+        }
+    }
+    EXPECT_TRUE(moved);
 }
 
 // A text drawn again is drawn as it was laid out for its own font size,
@@ -529,7 +610,7 @@ TEST(PdfExport, PacksAddTheLastColumnWithinTheTableWidth)
     EXPECT_EQ(rowTail("A2"), "0@176 "); // no pack size: the packs cell stays empty
     EXPECT_EQ(rowTail("Q"), "20@176 3@192 ");
 
-    // The long description ends with its ellipsis before the pack size.
+    // The long description wraps before the pack size.
     const Word* description = Find(words, "Базовый");
     ASSERT_NE(description, nullptr);
     double descriptionEnd = 0;
@@ -537,7 +618,7 @@ TEST(PdfExport, PacksAddTheLastColumnWithinTheTableWidth)
         if (w.yMin == description->yMin && w.xMin >= description->xMin && w.xMin < 165 * PtPerMm)
             descriptionEnd = std::max(descriptionEnd, w.xMax);
     EXPECT_LE(descriptionEnd, 166 * PtPerMm + Tolerance);
-    EXPECT_GT(descriptionEnd, 150 * PtPerMm) << "cut far too early";
+    EXPECT_GT(descriptionEnd, 140 * PtPerMm) << "wrapped far too early";
 
     EXPECT_NE(Tool("pdftotext", path, "-layout").find("Confezioni"), std::string::npos);
 }
@@ -589,7 +670,13 @@ TEST(PdfExport, DrawingsFormALastSectionAfterTheOrderTable)
 
     EXPECT_EQ(PageCount(plain), 1);
     EXPECT_EQ(PageCount(drawn), 3);
-    EXPECT_EQ(Tool("pdftotext", drawn, "-layout -f 1 -l 1"), Tool("pdftotext", plain, "-layout"));
+    // The same first page but for its number.
+    std::string firstPage = Tool("pdftotext", drawn, "-layout -f 1 -l 1");
+    const std::size_t number = firstPage.find("Pagina 1 di 3");
+    ASSERT_NE(number, std::string::npos) << firstPage;
+    firstPage.replace(number, 13, "Pagina 1 di 1");
+    EXPECT_EQ(firstPage, Tool("pdftotext", plain, "-layout"));
+    EXPECT_NE(Tool("pdftotext", drawn, "-f 3 -l 3").find("Pagina 3 di 3"), std::string::npos);
     EXPECT_EQ(Tool("pdftotext", plain, "").find("Disegni"), std::string::npos);
 
     const std::vector<Word> words = Words(drawn);
@@ -639,4 +726,91 @@ TEST(PdfExport, DrawingsFormALastSectionAfterTheOrderTable)
     ASSERT_TRUE(WriteOrderPdf(empty, OrderTotals(), Company, Logo, none, error, false, true)) << error;
     EXPECT_EQ(PageCount(none), 1);
     EXPECT_EQ(Tool("pdftotext", none, "").find("Disegni"), std::string::npos);
+}
+
+// A composed document is laid out twice, but drawn once: each page carries
+// its number and the page count, whatever font the content left set.
+TEST(PdfDocument, ComposeNumbersEveryPageWithThePageCount)
+{
+    PdfDocument pdf;
+    int runs = 0;
+    pdf.Compose(
+        [&runs](PdfDocument& d) {
+            ++runs;
+            EXPECT_EQ(d.PageCount(), 0) << "each run starts on a fresh document";
+            EXPECT_EQ(d.Counting(), runs == 1);
+            d.AddPage();
+            d.Cell(50, 6, "Prima");
+            d.SetFont(14);
+            d.AddPage();
+            d.Cell(50, 6, "Seconda");
+            d.Ln();
+            d.SetY(274);
+            d.Cell(50, 6, "Terza"); // does not fit: a fourth page
+        },
+        [](int page, int pages) { return wxString::Format("Foglio %d/%d", page, pages); }, 150);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(pdf.PageCount(), 3);
+    std::string bytes;
+    wxString error;
+    ASSERT_TRUE(pdf.SaveTo(bytes, error)) << error;
+    TempDir dir;
+    const wxString path = dir.File("c.pdf");
+    WriteFileBytes(path, bytes);
+    ASSERT_EQ(PageCount(path), 3);
+    const std::string text = Tool("pdftotext", path);
+    for (const char* once : {"Prima", "Seconda", "Terza", "Foglio 1/3", "Foglio 2/3", "Foglio 3/3"}) {
+        const std::size_t at = text.find(once);
+        EXPECT_NE(at, std::string::npos) << once;
+        EXPECT_EQ(text.find(once, at + 1), std::string::npos) << once << " drawn twice";
+    }
+    const std::vector<Word> words = Words(path);
+    for (const Word& w : words) {
+        if (w.text.rfind("1/3", 0) == 0 || w.text == "2/3" || w.text == "3/3") {
+            EXPECT_NEAR(w.xMax, 149 * PtPerMm, Tolerance);
+            EXPECT_GT(w.yMin, 282 * PtPerMm);
+            EXPECT_NEAR(w.yMax - w.yMin, 8 * 1.117, 0.2) << "8 points whatever the content's font";
+        }
+    }
+    const Word* third = Find(words, "Terza");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->page, 3);
+    EXPECT_LT(third->yMin, 12 * PtPerMm);
+}
+
+// The page start runs on every page a break begins, not on pages added on
+// purpose, and a row kept whole moves to the next page under it.
+TEST(PdfDocument, PageBreaksStartTheirPagesWithThePageStart)
+{
+    PdfDocument pdf;
+    pdf.AddPage();
+    int starts = 0;
+    pdf.SetPageStart([&starts](PdfDocument& d) {
+        ++starts;
+        d.Cell(40, 5, "Testata");
+        d.Ln();
+    });
+    pdf.SetY(270);
+    pdf.EnsureRoom(5);
+    EXPECT_EQ(pdf.PageCount(), 1) << "5 mm still fit";
+    pdf.EnsureRoom(8);
+    EXPECT_EQ(pdf.PageCount(), 2);
+    EXPECT_DOUBLE_EQ(pdf.GetY(), 15);
+    pdf.SetY(275);
+    pdf.Cell(40, 5, "Riga"); // a cell that does not fit breaks the page too
+    EXPECT_EQ(pdf.PageCount(), 3);
+    pdf.AddPage();
+    EXPECT_EQ(starts, 2);
+    pdf.SetPageStart(nullptr);
+    pdf.SetY(275);
+    pdf.EnsureRoom(8);
+    EXPECT_EQ(starts, 2);
+    EXPECT_DOUBLE_EQ(pdf.GetY(), 10);
+
+    // A wrapping cell is as high as its lines, one line height of the font
+    // (1.117 of 8 points) each after the first.
+    pdf.SetFont(8);
+    EXPECT_DOUBLE_EQ(pdf.WrappedHeight(30, 5, "Kit"), 5);
+    EXPECT_NEAR(pdf.WrappedHeight(30, 5, "Kit anta ribalta base con forbice"), 5 + 3.15, 0.05);
+    EXPECT_NEAR(pdf.WrappedHeight(20, 5, "Kit anta ribalta base con forbice"), 5 + 2 * 3.15, 0.05);
 }

@@ -117,8 +117,11 @@ TEST(ConfirmNewFile, AnExistingFileIsReplacedOnlyAfterYes)
         messages.ScriptAnswers({yes});
         const wxString path = dir.File("old.txt");
         WriteFileBytes(path, "keep");
-        EXPECT_EQ(ConfirmNewFile(path), yes);
+        EXPECT_EQ(CheckNewFile(path), yes ? NewFileCheck::Free : NewFileCheck::Refused);
         EXPECT_EQ(messages.Transcript(), question);
+        messages.Clear();
+        messages.ScriptAnswers({yes});
+        EXPECT_EQ(ConfirmNewFile(path), yes);
         // Either way the old file stays until a complete new one replaces it.
         EXPECT_EQ(ReadFileBytes(path), "keep");
     }
@@ -141,8 +144,10 @@ TEST(ConfirmNewFile, APathThatCannotBeCreatedSaysWhichAndWhy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         MessageRecorder messages;
-        EXPECT_FALSE(ConfirmNewFile(c.path));
+        EXPECT_EQ(CheckNewFile(c.path), NewFileCheck::Failed) << "not a refusal: the user was told why";
         EXPECT_EQ(messages.Transcript(), "error: Impossibile creare il file\n" + c.path + "\n" + c.reason + "\n");
+        messages.Clear();
+        EXPECT_FALSE(ConfirmNewFile(c.path));
     }
 }
 
