@@ -333,7 +333,7 @@ TEST_F(StampaDialogTest, StampaIsTheDefaultButton)
     wxWindow* item = dialog.GetDefaultItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetId(), CStampaDialog::ID_STAMPA);
-    EXPECT_EQ(dynamic_cast<wxButton*>(item)->GetLabel(), "Stampa");
+    EXPECT_EQ(dynamic_cast<wxButton*>(item)->GetLabelText(), "Stampa");
 
     // The Enter key in the dialog runs the print (a preview: the dialog stays).
     wxTheApp->CallAfter([&dialog] {
