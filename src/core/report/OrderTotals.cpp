@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "document/Commessa.h"
+#include "document/WindowName.h"
 
 namespace {
 
@@ -75,8 +76,6 @@ wxString JoinedPositions(std::vector<wxString> positions)
         rest.push_back(position.Mid(common.length()));
     return common + Joined(rest, ", ");
 }
-
-wxString WindowName(const CSerramento& window) { return window.Nome.empty() ? _("(senza nome)") : window.Nome; }
 
 // Names listed in full; a longer list shows one less and how many more.
 constexpr std::size_t MAX_NAMES = 10;
@@ -165,7 +164,7 @@ wxString WindowsOutsideOrderNotice(const CCommessa& job)
         count);
     const std::size_t shown = outside.size() > MAX_NAMES ? MAX_NAMES - 1 : outside.size();
     for (std::size_t i = 0; i < shown; ++i)
-        text << "\n" << WindowName(job.Serramenti[outside[i]]);
+        text << "\n" << WindowNameForMessage(job.Serramenti[outside[i]]);
     if (shown < outside.size()) {
         const int more = static_cast<int>(outside.size() - shown);
         text << "\n" << wxString::Format(wxPLURAL("... e %d altro", "... e altri %d", more), more);

@@ -3,6 +3,7 @@
 
 #include <wx/intl.h>
 
+#include "app/BlankText.h"
 #include "app/Constants.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/MessageBoxes.h"
@@ -295,7 +296,7 @@ ValidationFailure WindowEditor::FirstFailingRule()
     const int G = s.SpessoreVetro;
     const bool flush = s.TipoCerniera == 4 || s.TipoCerniera == 5 || s.TipoCerniera == 6;
     // An empty field was never filled in; a 0 typed is a size out of range.
-    const auto empty = [](const wxString& text) { return text.Strip(wxString::both).empty(); };
+    const auto empty = [](const wxString& text) { return IsBlankText(text); };
 
     if (empty(s.Nome))
         return {_("Nome del serramento mancante"), ID_NOME};

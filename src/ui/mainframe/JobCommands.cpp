@@ -18,6 +18,7 @@
 #include "catalogue/MessageBoxes.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/OpzioniDialog.h"
+#include "document/WindowName.h"
 #include "mainframe/ClientDataIntValue.h"
 #include "mainframe/JobFileDropTarget.h"
 #include "mainframe/JobHeaderLists.h"
@@ -62,12 +63,6 @@ void Fill(wxChoice* choice, const std::vector<ListEntry>& entries)
 }
 
 bool NeedsProfile(const CCommessa& job) { return job.Profilo < 0 && job.Estrusore != NO_EXTRUDER; }
-
-// A window on a line of its own in a question: its name, or that it has none.
-wxString WindowNameForMessage(const CSerramento& window)
-{
-    return IsBlankText(window.Nome) ? _("(senza nome)") : window.Nome;
-}
 
 } // namespace
 

@@ -191,6 +191,7 @@ TEST(OrderTotals, WindowsThatGiveTheOrderNothingAreFoundAndNamed)
     AddWindow(job, 0, {Line("K", "", 1)});                                 // none of it wanted
     AddWindow(job, 2, {Line("Z", "", 0), Line("K", "", 1)});               // one line is enough
     job.Serramenti[1].Nome = "Cucina";
+    job.Serramenti[2].Nome = "  "; // spaces are no name
     job.Serramenti[3].Nome = "Bagno";
     EXPECT_EQ(WindowsOutsideOrder(job), (std::vector<std::size_t>{1, 2, 3}));
     EXPECT_EQ(WindowsOutsideOrderNotice(job),
