@@ -51,8 +51,10 @@ CAppSettings& Settings() { return wxGetApp().m_settings; }
 // The chosen path, its folder remembered for the next dialog.
 wxString Chosen(const wxString& path)
 {
-    if (!path.empty())
+    if (!path.empty()) {
         RememberFolderOf(Settings(), path);
+        wxGetApp().StoreSettings();
+    }
     return path;
 }
 

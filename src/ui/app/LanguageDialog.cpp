@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/InterfaceLanguage.h"
+#include "app/KalvexApp.h"
 #include "catalogue/MessageBoxes.h"
 
 namespace {
@@ -57,5 +58,6 @@ void ChooseLanguage()
         return;
     wxConfigBase* config = wxConfigBase::Get();
     StoreLanguageChoice(*config, dialog.GetSelection());
+    wxGetApp().StoreSettings();
     ShowInfoBox(_("You must restart the program for this change to take effect."));
 }
