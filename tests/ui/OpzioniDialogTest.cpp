@@ -105,7 +105,7 @@ TEST(OpzioniDialog, BuildsItsControlsInOrder)
             {"wxTextCtrl", 10036, 0, wxEXPAND | wxALL, 5},
             {"wxCheckBox", 10300, 0, wxALL, 5},
             {"wxCheckBox", 10301, 0, wxALL, 5},
-            {"wxBoxSizer", 0, 0, wxLEFT | wxRIGHT, 5},
+            {"wxBoxSizer", 0, 0, 0, 0},
             {"wxBoxSizer", 0, 0, wxEXPAND | wxTOP | wxBOTTOM, 5},
         });
     ExpectSizerHolds(dialog.GetSizer()->GetItem(4)->GetSizer(),

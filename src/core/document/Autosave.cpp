@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -265,13 +266,19 @@ AutosaveTick Autosave::Tick(const CCommessa& job, JobHistory& history, std::chro
         m_worker = std::thread([this, snapshot = std::move(snapshot), origin = std::string(job.FilePath.utf8_str())] {
             if (g_writeHookForTesting)
                 g_writeHookForTesting();
-            m_workerWrote = WriteFiles(
-                origin,
-                [&snapshot](AtomicFileOutput& output) {
-                    return snapshot.WriteTo(
-                        [&output](const char* data, std::size_t size) { return output.Write(data, size); });
-                },
-                m_workerFailure);
+            try {
+                m_workerWrote = WriteFiles(
+                    origin,
+                    [&snapshot](AtomicFileOutput& output) {
+                        return snapshot.WriteTo(
+                            [&output](const char* data, std::size_t size) { return output.Write(data, size); });
+                    },
+                    m_workerFailure);
+            } catch (const std::bad_alloc&) {
+                // Tried again at the next tick, like any failed write.
+                m_workerWrote = false;
+                m_workerFailure = {AtomicWriteStep::Write, ENOMEM};
+            }
             m_workerDone.store(true, std::memory_order_release);
         });
     } catch (const std::system_error& e) {

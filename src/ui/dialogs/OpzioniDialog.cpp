@@ -66,7 +66,8 @@ void COpzioniDialog::CreateControls()
     // A stored 0 (no autosave) shows as a cleared box with the usual interval beside it.
     const int seconds = wxGetApp().m_settings.AutosaveSeconds;
     auto* autosaveRow = new wxBoxSizer(wxHORIZONTAL);
-    mainSizer->Add(autosaveRow, 0, wxLEFT | wxRIGHT, 5);
+    mainSizer->Add(autosaveRow); // its items have their borders, as the boxes above
+
     m_chkSalvataggioAutomatico
         = new wxCheckBox(this, ID_CHECKBOX_SALVATAGGIO_AUTOMATICO, _("Salvataggio automatico ogni"));
     m_chkSalvataggioAutomatico->SetValue(seconds > 0);

@@ -28,14 +28,14 @@ class ChangesList : public wxListCtrl {
 public:
     ChangesList(wxWindow* parent, std::vector<ChangeRow> rows)
         : wxListCtrl(parent, RecomputeChangesDialog::ID_CHANGES_LIST, wxDefaultPosition,
-            parent->FromDIP(wxSize(720, 320)), wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VIRTUAL),
+            parent->FromDIP(wxSize(860, 320)), wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VIRTUAL),
           m_rows(std::move(rows))
     {
         m_failureAttr.SetTextColour(*wxRED);
         AppendColumn(_("Serramento"), wxLIST_FORMAT_LEFT, FromDIP(140));
         AppendColumn(_("Codice"), wxLIST_FORMAT_LEFT, FromDIP(90));
         AppendColumn(_("Finitura"), wxLIST_FORMAT_LEFT, FromDIP(80));
-        AppendColumn(_("Descrizione"), wxLIST_FORMAT_LEFT, FromDIP(260));
+        AppendColumn(_("Descrizione"), wxLIST_FORMAT_LEFT, FromDIP(400)); // room for old -> new
         AppendColumn(_("Prima"), wxLIST_FORMAT_RIGHT, FromDIP(60));
         AppendColumn(_("Dopo"), wxLIST_FORMAT_RIGHT, FromDIP(60));
         SetItemCount(static_cast<long>(m_rows.size()));
