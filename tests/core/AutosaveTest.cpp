@@ -443,8 +443,9 @@ TEST_F(AutosaveFolder, ALargeJobIsTakenInSlicesOfTheBudget)
     EditedJob edited(wxEmptyString);
     edited.history.Clear(); // as after opening it: no window serialised yet
     edited.job.Modificata = true;
-    // Without any budget each tick serialises one window and gives the interface back.
-    for (std::size_t i = 1; i < edited.job.Serramenti.size(); ++i)
+    // Without any budget each tick serialises one window and gives the
+    // interface back; the tick after the last one hands the job over.
+    for (std::size_t i = 0; i < edited.job.Serramenti.size(); ++i)
         ASSERT_EQ(autosave.Tick(edited.job, edited.history, NO_BUDGET), AutosaveTick::Preparing) << i;
     ASSERT_EQ(autosave.Tick(edited.job, edited.history, NO_BUDGET), AutosaveTick::Started);
     EXPECT_TRUE(autosave.WaitForWrite());

@@ -252,8 +252,15 @@ AutosaveTick Autosave::Tick(const CCommessa& job, JobHistory& history, std::chro
     if (m_writtenRevision && *m_writtenRevision == history.Revision())
         return AutosaveTick::Unchanged;
     JobFileCache& cache = history.FileCache();
-    if (!cache.FillFor(job, budget))
-        return AutosaveTick::Preparing;
+    if (cache.Missing(job) > 0) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!cache.FillFor(job, budget))
+            return AutosaveTick::Preparing;
+        // The snapshot of a large job takes time of its own: after a fill
+        // that used much of the budget it waits for the next tick.
+        if (std::chrono::steady_clock::now() - start > budget / 2)
+            return AutosaveTick::Preparing;
+    }
     JobFileSnapshot snapshot = cache.Snapshot(job);
     if (snapshot.Size() > MaxJobFileBytes())
         return AutosaveTick::TooLarge;

@@ -76,8 +76,9 @@ public:
     // again now). Unless that write still runs, or there is nothing to
     // write, takes the job's state from the history's file cache, whose
     // missing parts it serialises for about budget (so that the interface
-    // never waits long; Preparing asks for another tick soon), and writes it
-    // on a worker thread with the guarantees of Write.
+    // never waits long; Preparing asks for another tick soon, which takes
+    // the state once the parts are all there), and writes it on a worker
+    // thread with the guarantees of Write.
     AutosaveTick Tick(const CCommessa& job, JobHistory& history, std::chrono::steady_clock::duration budget);
     // Whether the write a tick started still runs.
     bool Writing() const;
