@@ -64,10 +64,10 @@ TEST(Progress, WorkInsideOtherWorkIsPartOfIt)
         EXPECT_FALSE(outer.Update(160)); // stopped for good, the sink is not asked again
     }
     EXPECT_FALSE(ProgressRunning());
-    ASSERT_EQ(recorder.Tasks().size(), 1u);
-    EXPECT_EQ(recorder.Tasks()[0].message, "esterno");
-    EXPECT_EQ(recorder.Tasks()[0].updates, (std::vector<std::uint64_t>{50, 150}));
-    EXPECT_TRUE(recorder.Tasks()[0].ended);
+    ASSERT_EQ(recorder.Reports().size(), 1u);
+    EXPECT_EQ(recorder.Reports()[0].message, "esterno");
+    EXPECT_EQ(recorder.Reports()[0].updates, (std::vector<std::uint64_t>{50, 150}));
+    EXPECT_TRUE(recorder.Reports()[0].ended);
 
     // Work that cannot stop half-way is never told to.
     Progress saving("salvataggio", 200, false);
@@ -91,15 +91,15 @@ TEST(JobFileProgress, OpeningReportsTheBytesReadAndStoppingChangesNothing)
         CCommessa job;
         ASSERT_TRUE(job.Load(path));
         EXPECT_EQ(job.Serramenti.size(), 400u);
-        ASSERT_EQ(recorder.Tasks().size(), 1u);
-        const ProgressRecorder::Task& task = recorder.Tasks()[0];
-        EXPECT_TRUE(task.message.Contains("aurora.zvt")) << task.message;
-        EXPECT_EQ(task.total, size);
-        EXPECT_TRUE(task.cancellable);
-        EXPECT_GT(task.updates.size(), 10u);
-        EXPECT_TRUE(Increasing(task.updates));
-        EXPECT_LE(task.updates.back(), size);
-        EXPECT_TRUE(task.ended);
+        ASSERT_EQ(recorder.Reports().size(), 1u);
+        const ProgressRecorder::Report& report = recorder.Reports()[0];
+        EXPECT_TRUE(report.message.Contains("aurora.zvt")) << report.message;
+        EXPECT_EQ(report.total, size);
+        EXPECT_TRUE(report.cancellable);
+        EXPECT_GT(report.updates.size(), 10u);
+        EXPECT_TRUE(Increasing(report.updates));
+        EXPECT_LE(report.updates.back(), size);
+        EXPECT_TRUE(report.ended);
     }
     {
         ProgressRecorder recorder;
@@ -110,10 +110,10 @@ TEST(JobFileProgress, OpeningReportsTheBytesReadAndStoppingChangesNothing)
         EXPECT_EQ(job.Cliente, "prima");
         EXPECT_TRUE(job.Serramenti.empty());
         EXPECT_TRUE(job.FilePath.empty());
-        ASSERT_EQ(recorder.Tasks().size(), 1u);
-        EXPECT_GE(recorder.Tasks()[0].updates.back(), size / 2);
-        EXPECT_LT(recorder.Tasks()[0].updates.back(), size);
-        EXPECT_TRUE(recorder.Tasks()[0].ended);
+        ASSERT_EQ(recorder.Reports().size(), 1u);
+        EXPECT_GE(recorder.Reports()[0].updates.back(), size / 2);
+        EXPECT_LT(recorder.Reports()[0].updates.back(), size);
+        EXPECT_TRUE(recorder.Reports()[0].ended);
     }
     EXPECT_EQ(messages.Transcript(), ""); // stopping is the user's choice: nothing to tell
 }
@@ -136,16 +136,16 @@ TEST(JobFileProgress, SavingReportsEveryWindowAndCannotBeStopped)
     ASSERT_TRUE(job.Save(dir.File("b.zvt"), cache));
     EXPECT_EQ(ReadFileBytes(dir.File("b.zvt")), expected);
 
-    ASSERT_EQ(recorder.Tasks().size(), 2u);
+    ASSERT_EQ(recorder.Reports().size(), 2u);
     const std::uint64_t totals[] = {240, 120}; // serialising and writing, then writing alone
     for (std::size_t i = 0; i < 2; ++i) {
-        const ProgressRecorder::Task& task = recorder.Tasks()[i];
-        EXPECT_FALSE(task.cancellable);
-        EXPECT_EQ(task.total, totals[i]);
-        EXPECT_TRUE(Increasing(task.updates));
-        ASSERT_FALSE(task.updates.empty());
-        EXPECT_EQ(task.updates.back(), totals[i]);
-        EXPECT_TRUE(task.message.Contains(i == 0 ? "a.zvt" : "b.zvt")) << task.message;
+        const ProgressRecorder::Report& report = recorder.Reports()[i];
+        EXPECT_FALSE(report.cancellable);
+        EXPECT_EQ(report.total, totals[i]);
+        EXPECT_TRUE(Increasing(report.updates));
+        ASSERT_FALSE(report.updates.empty());
+        EXPECT_EQ(report.updates.back(), totals[i]);
+        EXPECT_TRUE(report.message.Contains(i == 0 ? "a.zvt" : "b.zvt")) << report.message;
     }
     EXPECT_EQ(messages.Transcript(), "");
 }

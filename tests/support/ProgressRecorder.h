@@ -12,7 +12,7 @@
 // when told to. Installed for its lifetime.
 class ProgressRecorder : public ProgressSink {
 public:
-    struct Task {
+    struct Report {
         wxString message;
         std::uint64_t total = 0;
         bool cancellable = false;
@@ -30,10 +30,10 @@ public:
     // Asks to stop at the first update that reports at least done steps.
     void CancelAt(std::uint64_t done) { m_cancelAt = done; }
 
-    const std::vector<Task>& Tasks() const { return m_tasks; }
+    const std::vector<Report>& Reports() const { return m_reports; }
 
 private:
     ProgressSink* m_previous;
-    std::vector<Task> m_tasks;
+    std::vector<Report> m_reports;
     std::optional<std::uint64_t> m_cancelAt;
 };

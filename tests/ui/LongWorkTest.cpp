@@ -116,9 +116,9 @@ TEST_F(LongWorkTest, OpeningABigJobShowsProgressAndStoppingKeepsTheJobOnScreen)
         ProgressRecorder progress;
         progress.CancelAt(1);
         EXPECT_FALSE(frame->OpenJobFile(big));
-        ASSERT_EQ(progress.Tasks().size(), 1u);
-        EXPECT_TRUE(progress.Tasks()[0].message.Contains("aurora.zvt"));
-        EXPECT_TRUE(progress.Tasks()[0].ended);
+        ASSERT_EQ(progress.Reports().size(), 1u);
+        EXPECT_TRUE(progress.Reports()[0].message.Contains("aurora.zvt"));
+        EXPECT_TRUE(progress.Reports()[0].ended);
     }
     EXPECT_EQ(app.messages.Transcript(), "");
     EXPECT_EQ(Job().Cliente, "Rossi");
@@ -129,12 +129,12 @@ TEST_F(LongWorkTest, OpeningABigJobShowsProgressAndStoppingKeepsTheJobOnScreen)
     ProgressRecorder progress;
     ASSERT_TRUE(frame->OpenJobFile(big));
     EXPECT_EQ(Job().Serramenti.size(), 300u);
-    ASSERT_EQ(progress.Tasks().size(), 1u);
-    const ProgressRecorder::Task& task = progress.Tasks()[0];
-    EXPECT_TRUE(task.cancellable);
-    EXPECT_EQ(task.total, static_cast<std::uint64_t>(wxFileName::GetSize(big).GetValue()));
-    EXPECT_GT(task.updates.size(), 5u);
-    EXPECT_TRUE(task.ended);
+    ASSERT_EQ(progress.Reports().size(), 1u);
+    const ProgressRecorder::Report& report = progress.Reports()[0];
+    EXPECT_TRUE(report.cancellable);
+    EXPECT_EQ(report.total, static_cast<std::uint64_t>(wxFileName::GetSize(big).GetValue()));
+    EXPECT_GT(report.updates.size(), 5u);
+    EXPECT_TRUE(report.ended);
 }
 
 TEST_F(LongWorkTest, StoppingTheRecomputeOrTheImportChangesNothing)
@@ -144,15 +144,15 @@ TEST_F(LongWorkTest, StoppingTheRecomputeOrTheImportChangesNothing)
     ModalAnswer modal([](wxDialog*) { return wxID_OK; });
     frame->RecomputeAllWindows();
     EXPECT_EQ(modal.shown, 0) << "no changes to show";
-    ASSERT_EQ(progress.Tasks().size(), 1u);
-    EXPECT_TRUE(progress.Tasks()[0].cancellable);
+    ASSERT_EQ(progress.Reports().size(), 1u);
+    EXPECT_TRUE(progress.Reports()[0].cancellable);
 
     const wxString list = app.dir.File("lista.csv");
     WriteFileBytes(list, LIST);
     app.openPaths = {list};
     frame->ImportWindows();
-    ASSERT_EQ(progress.Tasks().size(), 2u);
-    EXPECT_EQ(progress.Tasks()[1].updates, (std::vector<std::uint64_t>{1}));
+    ASSERT_EQ(progress.Reports().size(), 2u);
+    EXPECT_EQ(progress.Reports()[1].updates, (std::vector<std::uint64_t>{1}));
 
     EXPECT_EQ(Job().Serramenti.size(), 1u);
     EXPECT_TRUE(Job().Serramenti[0].Articoli.empty());

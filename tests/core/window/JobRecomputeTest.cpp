@@ -123,10 +123,10 @@ TEST_F(JobRecomputeTest, StoppingTheRecomputeOrTheImportChangesNothing)
         const JobRecompute full = RecomputeJob(job);
         EXPECT_FALSE(full.cancelled);
         EXPECT_EQ(full.windows.size(), 5u);
-        ASSERT_EQ(recorder.Tasks().size(), 1u);
-        EXPECT_TRUE(recorder.Tasks()[0].cancellable);
-        EXPECT_EQ(recorder.Tasks()[0].total, 5u);
-        EXPECT_EQ(recorder.Tasks()[0].updates, (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
+        ASSERT_EQ(recorder.Reports().size(), 1u);
+        EXPECT_TRUE(recorder.Reports()[0].cancellable);
+        EXPECT_EQ(recorder.Reports()[0].total, 5u);
+        EXPECT_EQ(recorder.Reports()[0].updates, (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
     }
     {
         ProgressRecorder recorder;
@@ -134,8 +134,8 @@ TEST_F(JobRecomputeTest, StoppingTheRecomputeOrTheImportChangesNothing)
         const JobRecompute stopped = RecomputeJob(job);
         EXPECT_TRUE(stopped.cancelled);
         EXPECT_EQ(stopped.windows.size(), 2u); // no window computed after the stop
-        EXPECT_EQ(recorder.Tasks()[0].updates, (std::vector<std::uint64_t>{1, 2}));
-        EXPECT_TRUE(recorder.Tasks()[0].ended);
+        EXPECT_EQ(recorder.Reports()[0].updates, (std::vector<std::uint64_t>{1, 2}));
+        EXPECT_TRUE(recorder.Reports()[0].ended);
     }
     const std::vector<CSerramento> list = {job.Serramenti[1], job.Serramenti[0], job.Serramenti[1]};
     {
@@ -145,13 +145,13 @@ TEST_F(JobRecomputeTest, StoppingTheRecomputeOrTheImportChangesNothing)
         ASSERT_EQ(computed->size(), 3u);
         EXPECT_EQ(JobFileBytesOf((*computed)[1]), JobFileBytesOf(RecomputeWindow(list[1]).window));
         EXPECT_FALSE((*computed)[1].Articoli.empty());
-        EXPECT_EQ(recorder.Tasks()[0].total, 3u);
+        EXPECT_EQ(recorder.Reports()[0].total, 3u);
     }
     {
         ProgressRecorder recorder;
         recorder.CancelAt(1);
         EXPECT_FALSE(ComputeNewWindows(list).has_value());
-        EXPECT_EQ(recorder.Tasks()[0].updates, (std::vector<std::uint64_t>{1}));
+        EXPECT_EQ(recorder.Reports()[0].updates, (std::vector<std::uint64_t>{1}));
     }
     EXPECT_EQ(JobFileBytes(job), before);
     EXPECT_EQ(messages.Transcript(), "");
