@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 
+#include <functional>
 #include <memory>
 
 #include "TempDir.h"
@@ -120,6 +121,91 @@ TEST(AppSettings, AMaximisedFrameKeepsTheEarlierGeometry)
     back.LoadSettings(*config);
     EXPECT_EQ(back.x, 100);
     EXPECT_TRUE(back.Maximized);
+}
+
+TEST(AppSettings, TheAutosaveIntervalIsReadWithinItsRange)
+{
+    TempDir dir;
+    const struct {
+        bool stored;
+        long value;
+        int seconds;
+    } cases[] = {
+        {false, 0, 30},
+        {true, 120, 120},
+        {true, 0, 0}, // no autosave
+        {true, -5, 0},
+        {true, 1, 10},
+        {true, 10, 10},
+        {true, 600, 600},
+        {true, 601, 600},
+        {true, 100000000, 600},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const wxString file = dir.File(wxString::Format("%d.conf", n++));
+        auto config = ConfigAt(file);
+        if (c.stored)
+            config->Write("/Settings/AutosaveSeconds", c.value);
+        EXPECT_EQ(AutosaveSeconds(*config), c.seconds);
+        CAppSettings s;
+        s.LoadSettings(*config);
+        EXPECT_EQ(s.AutosaveSeconds, c.seconds);
+        // Written back, it keeps its meaning.
+        s.SaveSettings(*config);
+        EXPECT_EQ(AutosaveSeconds(*config), c.seconds);
+    }
+}
+
+// Every change the user confirms is stored at once: the file on disk holds
+// it while the program still runs, whatever happens to the process next.
+TEST(AppSettings, StoreWritesTheRecordToTheFileAtOnce)
+{
+    TempDir dir;
+    const wxString file = dir.File("Corvane.conf");
+    const auto config = ConfigAt(file); // the program's store, open for the whole run
+    CAppSettings s;
+    s.LoadSettings(*config);
+    const struct {
+        const char* change;
+        std::function<void(CAppSettings&)> make;
+        std::function<bool(const CAppSettings&)> stored;
+    } cases[] = {
+        {"company name", [](CAppSettings& a) { a.RagioneSociale = "Rossi\nInfissi"; },
+            [](const CAppSettings& a) { return a.RagioneSociale == "Rossi\nInfissi"; }},
+        {"options", [](CAppSettings& a) { a.OrderInPacks = true, a.PrintDrawings = false, a.AutosaveSeconds = 45; },
+            [](const CAppSettings& a) { return a.OrderInPacks && !a.PrintDrawings && a.AutosaveSeconds == 45; }},
+        {"recent file added", [](CAppSettings& a) { a.m_fileHistory.AddFile("/lavori/villa.zvt"); },
+            [](const CAppSettings& a) {
+                return a.m_fileHistory.GetCount() == 1 && a.m_fileHistory.GetFile(0) == "/lavori/villa.zvt";
+            }},
+        {"recent file removed", [](CAppSettings& a) { a.m_fileHistory.RemovePath("/lavori/villa.zvt"); },
+            [](const CAppSettings& a) { return a.m_fileHistory.GetCount() == 0; }},
+        {"window defaults", [](CAppSettings& a) { a.TipoCerniera = 4, a.CodiceComandoID = 1118; },
+            [](const CAppSettings& a) { return a.TipoCerniera == 4 && a.CodiceComandoID == 1118; }},
+        {"extruder and profile", [](CAppSettings& a) { a.EstrusoreID = 2, a.ProfiloID = 201; },
+            [](const CAppSettings& a) { return a.EstrusoreID == 2 && a.ProfiloID == 201; }},
+        {"folder", [](CAppSettings& a) { a.LastFolder = "/lavori"; },
+            [](const CAppSettings& a) { return a.LastFolder == "/lavori"; }},
+        {"geometry", [](CAppSettings& a) { a.x = 120, a.y = 80, a.w = 900, a.h = 700; },
+            [](const CAppSettings& a) { return a.x == 120 && a.y == 80 && a.w == 900 && a.h == 700; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make(s);
+        {
+            CAppSettings unstored;
+            auto disk = ConfigAt(file);
+            unstored.LoadSettings(*disk);
+            EXPECT_FALSE(c.stored(unstored)) << "on disk before it was stored";
+        }
+        s.Store(*config);
+        CAppSettings back;
+        auto disk = ConfigAt(file); // reads the file as another process would
+        back.LoadSettings(*disk);
+        EXPECT_TRUE(c.stored(back));
+    }
 }
 
 TEST(RecentFiles, MostRecentFirstAtMostNine)

@@ -10,9 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FailWrites.h"
@@ -23,6 +27,7 @@
 #include "document/Commessa.h"
 #include "document/JobFileReader.h"
 #include "document/JobFileWriter.h"
+#include "document/JobHistory.h"
 
 namespace {
 
@@ -74,6 +79,72 @@ void CrashAfterWriting(const wxString& folder, const wxString& cliente, const wx
     });
     ASSERT_EQ(ExitCode(child), 0);
 }
+
+// Holds every autosave worker before it writes until the gate opens. Open
+// it before the autosave goes: the autosave waits for its worker.
+class WorkerGate {
+public:
+    WorkerGate()
+    {
+        SetAutosaveWriteHookForTesting([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            ++m_arrived;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_open; });
+        });
+    }
+    ~WorkerGate() { SetAutosaveWriteHookForTesting({}); }
+
+    void WaitForWorkers(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this, count] { return m_arrived >= count; });
+    }
+    int Arrived()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_arrived;
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_arrived = 0;
+    bool m_open = false;
+};
+
+// A job edited through its history, as the main frame edits it.
+struct EditedJob {
+    CCommessa job;
+    JobHistory history;
+
+    explicit EditedJob(const wxString& origin)
+    {
+        job.FilePath = origin;
+        for (int i = 0; i < 40; ++i) {
+            CSerramento window;
+            window.Nome = wxString::Format("F%d & co", i);
+            window.LarghezzaAnta = 700 + i;
+            window.Articoli.assign(3, CArticolo("K-1", "", "Kit <base>", 5, "RAL9010", 2));
+            history.AddWindow(job, window);
+        }
+    }
+    void Rename(std::size_t index, const wxString& name)
+    {
+        CSerramento window = job.Serramenti[index];
+        window.Nome = name;
+        history.ModifyWindow(job, index, window);
+    }
+};
+
+constexpr auto NO_BUDGET = std::chrono::steady_clock::duration::zero();
+constexpr auto AMPLE_BUDGET = std::chrono::hours(1);
 
 class AutosaveFolder : public ::testing::Test {
 protected:
@@ -331,27 +402,138 @@ TEST_F(AutosaveFolder, OfTwoProgramsTakingOverOneAutosaveAtOnceOnlyOneGetsIt)
     EXPECT_EQ(CountFilesIn(folder), 3u); // the loser's stale lock was tidied away
 }
 
-TEST(AutosaveSeconds, ReadsTheIntervalFromTheSettings)
+TEST_F(AutosaveFolder, ATickWritesTheJobOnAWorkerAndOnlyWhenThereIsSomethingNew)
 {
-    TempDir dir;
-    const struct {
-        bool stored;
-        long value;
-        int seconds;
-    } cases[] = {
-        {false, 0, 60},
-        {true, 120, 120},
-        {true, 0, 0},
-        {true, -5, 0},
-        {true, 100000000, 86400},
-    };
-    int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        wxFileConfig config(
-            "Corvane", "Zorvath", dir.File(wxString::Format("%d.conf", n++)), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
-        if (c.stored)
-            config.Write("/Settings/AutosaveSeconds", c.value);
-        EXPECT_EQ(AutosaveSeconds(config), c.seconds);
+    Autosave autosave(folder);
+    EditedJob edited(dir.File("villa.zvt"));
+    ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    EXPECT_TRUE(autosave.WaitForWrite());
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(edited.job));
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath().BeforeLast('.') + ".path"), dir.File("villa.zvt"));
+
+    EXPECT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Unchanged);
+    edited.Rename(7, "Sala");
+    EXPECT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    EXPECT_TRUE(autosave.WaitForWrite());
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(edited.job));
+
+    // After a save the job's own file holds the work; after the autosave is removed a change is written again.
+    edited.history.MarkSaved();
+    edited.job.Modificata = false;
+    EXPECT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Unmodified);
+    autosave.Remove();
+    edited.Rename(8, "Studio");
+    EXPECT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    EXPECT_TRUE(autosave.WaitForWrite());
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(edited.job));
+
+    SetMaxJobFileBytesForTesting(1000); // a job the program could not open again
+    edited.Rename(9, "Cantina");
+    EXPECT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::TooLarge);
+    SetMaxJobFileBytesForTesting(0);
+
+    WriteFileBytes(dir.File("file"), ""); // no folder can be made below a file
+    Autosave blocked(dir.File("file/Corvane"));
+    EXPECT_EQ(blocked.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Inactive);
+}
+
+TEST_F(AutosaveFolder, ALargeJobIsTakenInSlicesOfTheBudget)
+{
+    Autosave autosave(folder);
+    EditedJob edited(wxEmptyString);
+    edited.history.Clear(); // as after opening it: no window serialised yet
+    edited.job.Modificata = true;
+    // Without any budget each tick serialises one window and gives the
+    // interface back; the tick after the last one hands the job over.
+    for (std::size_t i = 0; i < edited.job.Serramenti.size(); ++i)
+        ASSERT_EQ(autosave.Tick(edited.job, edited.history, NO_BUDGET), AutosaveTick::Preparing) << i;
+    ASSERT_EQ(autosave.Tick(edited.job, edited.history, NO_BUDGET), AutosaveTick::Started);
+    EXPECT_TRUE(autosave.WaitForWrite());
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(edited.job));
+}
+
+TEST_F(AutosaveFolder, ATickDuringAWriteStartsNoOtherAndTheWriteHoldsTheJobAsItWasTaken)
+{
+    WorkerGate gate;
+    Autosave autosave(folder);
+    EditedJob edited(dir.File("villa.zvt"));
+    const std::string taken = JobFileBytes(edited.job);
+    ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    gate.WaitForWorkers(1);
+    EXPECT_TRUE(autosave.Writing());
+
+    // The user goes on working while the worker writes.
+    edited.Rename(0, "Camera");
+    edited.history.RemoveWindow(edited.job, 5);
+    EXPECT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Writing);
+    EXPECT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Writing);
+    EXPECT_EQ(gate.Arrived(), 1);
+
+    gate.Open();
+    EXPECT_TRUE(autosave.WaitForWrite());
+    EXPECT_FALSE(autosave.Writing());
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), taken);
+    // The changes made meanwhile go with the next tick.
+    ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    EXPECT_TRUE(autosave.WaitForWrite());
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(edited.job));
+    EXPECT_EQ(gate.Arrived(), 2);
+}
+
+TEST_F(AutosaveFolder, AFailedBackgroundWriteKeepsThePreviousAutosaveAndIsTriedAgain)
+{
+    Autosave autosave(folder);
+    EditedJob edited(dir.File("villa.zvt"));
+    ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    ASSERT_TRUE(autosave.WaitForWrite());
+    const std::string first = ReadFileBytes(autosave.JobPath());
+    const std::size_t files = CountFilesIn(folder);
+
+    edited.Rename(3, "Ripostiglio");
+    for (AtomicWriteStep step : {AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Rename}) {
+        FailWritesAt failure(step);
+        ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+        EXPECT_FALSE(autosave.WaitForWrite());
+        EXPECT_FALSE(autosave.LastError().empty());
+        EXPECT_EQ(ReadFileBytes(autosave.JobPath()), first);
+        EXPECT_EQ(CountFilesIn(folder), files); // no temporary file left
     }
+    // Nothing changed since, yet the next tick writes: the last write failed.
+    ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    EXPECT_TRUE(autosave.WaitForWrite());
+    EXPECT_TRUE(autosave.LastError().empty());
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(edited.job));
+}
+
+TEST_F(AutosaveFolder, RemovingOrQuittingDuringAWriteWaitsForIt)
+{
+    EditedJob edited(dir.File("villa.zvt"));
+    {
+        // Saved while the autosave is being written: no autosave survives the save.
+        WorkerGate gate;
+        Autosave autosave(folder);
+        ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+        gate.WaitForWorkers(1);
+        std::thread interfaceThread([&autosave] { autosave.Remove(); });
+        gate.Open();
+        interfaceThread.join();
+        EXPECT_FALSE(autosave.Writing());
+        EXPECT_FALSE(wxFileExists(autosave.JobPath()));
+        EXPECT_EQ(CountFilesIn(folder), 1u); // the lock, held while the program runs
+    }
+    EXPECT_EQ(CountFilesIn(folder), 0u);
+
+    // Quitting with unsaved work: the write ends before the program does, and the work stays to be offered.
+    WorkerGate gate;
+    auto autosave = std::make_unique<Autosave>(folder);
+    const wxString jobPath = autosave->JobPath();
+    ASSERT_EQ(autosave->Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    gate.WaitForWorkers(1);
+    std::thread interfaceThread([&autosave] { autosave.reset(); });
+    gate.Open();
+    interfaceThread.join();
+    EXPECT_EQ(ReadFileBytes(jobPath), JobFileBytes(edited.job));
+    const std::vector<LeftOverAutosave> leftOvers = FindLeftOverAutosaves(folder);
+    ASSERT_EQ(leftOvers.size(), 1u);
+    EXPECT_EQ(leftOvers[0].originPath, dir.File("villa.zvt"));
 }

@@ -41,7 +41,7 @@ class Recovery(unittest.TestCase):
     def test_killed_work_comes_back_and_undo_still_works(self):
         program = Program(BIN, os.path.join(BIN, "Zorvath.zvtdata"))
         self.addCleanup(program.cleanup)
-        program.set_setting("Settings", "AutosaveSeconds", "1")
+        program.set_setting("Settings", "AutosaveSeconds", "10")  # the shortest interval the options allow
         job = os.path.join(program.root, "villa.zvt")
         with open(job, "w", encoding="utf-8") as f:
             f.write('<?xml version="1.0" encoding="UTF-8"?>\n<kvx_root><Cliente>Rossi</Cliente>'
@@ -63,7 +63,7 @@ class Recovery(unittest.TestCase):
         def autosaved():
             names = [n for n in os.listdir(state) if n.endswith(".zvt")] if os.path.isdir(state) else []
             return len(names) == 1 and windows_in(os.path.join(state, names[0])) == ["Cucina (copia)", "Cucina"]
-        self.assertTrue(wait_for(autosaved), "no autosave with the copy")
+        self.assertTrue(wait_for(autosaved, timeout=40), "no autosave with the copy")
         program.process.send_signal(signal.SIGKILL)
         program.process.communicate(timeout=30)
         with open(job, "rb") as f:

@@ -6,6 +6,7 @@
 #include <wx/fileconf.h>
 #include <wx/modalhook.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -75,6 +76,9 @@ TEST(OpzioniDialog, BuildsItsControlsInOrder)
         {wxCLASSINFO(wxTextCtrl), 10036, ""},
         {wxCLASSINFO(wxCheckBox), 10300, "Ordina a confezioni intere"},
         {wxCLASSINFO(wxCheckBox), 10301, "Disegni quotati nelle stampe"},
+        {wxCLASSINFO(wxCheckBox), 10302, "Salvataggio automatico ogni"},
+        {wxCLASSINFO(wxSpinCtrl), 10303, ""},
+        {wxCLASSINFO(wxStaticText), wxID_STATIC, "secondi"},
         {wxCLASSINFO(wxButton), 10037, "Cambia lingua"},
         {wxCLASSINFO(wxButton), wxID_OK, "OK"},
         {wxCLASSINFO(wxButton), wxID_CANCEL, "Annulla"},
@@ -85,7 +89,7 @@ TEST(OpzioniDialog, BuildsItsControlsInOrder)
     for (const wxWindow* child : children) {
         EXPECT_TRUE(child->IsKindOf(controls[i].kind)) << "control " << i;
         EXPECT_EQ(child->GetId(), controls[i].id) << "control " << i;
-        if (!child->IsKindOf(wxCLASSINFO(wxTextCtrl))) {
+        if (!child->IsKindOf(wxCLASSINFO(wxTextCtrl)) && !child->IsKindOf(wxCLASSINFO(wxSpinCtrl))) {
             EXPECT_EQ(wxControl::RemoveMnemonics(child->GetLabel()), controls[i].label) << "control " << i;
         }
         ++i;
@@ -101,9 +105,16 @@ TEST(OpzioniDialog, BuildsItsControlsInOrder)
             {"wxTextCtrl", 10036, 0, wxEXPAND | wxALL, 5},
             {"wxCheckBox", 10300, 0, wxALL, 5},
             {"wxCheckBox", 10301, 0, wxALL, 5},
+            {"wxBoxSizer", 0, 0, 0, 0},
             {"wxBoxSizer", 0, 0, wxEXPAND | wxTOP | wxBOTTOM, 5},
         });
-    wxSizer* row = dialog.GetSizer()->GetItem(4)->GetSizer();
+    ExpectSizerHolds(dialog.GetSizer()->GetItem(4)->GetSizer(),
+        {
+            {"wxCheckBox", 10302, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+            {"wxSpinCtrl", 10303, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+            {"wxStaticText", wxID_STATIC, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+        });
+    wxSizer* row = dialog.GetSizer()->GetItem(5)->GetSizer();
     EXPECT_EQ(static_cast<wxBoxSizer*>(row)->GetOrientation(), wxHORIZONTAL);
     ExpectSizerHolds(row,
         {
@@ -223,6 +234,11 @@ void CheckOptionBox(const OptionBox& option)
         });
         return dialog.ShowModal();
     };
+    {
+        CAppSettings fresh;
+        fresh.LoadSettings(store.Store());
+        EXPECT_EQ(fresh.*option.setting, option.byDefault);
+    }
     const struct {
         bool before;
         bool check;
@@ -245,9 +261,6 @@ void CheckOptionBox(const OptionBox& option)
         EXPECT_EQ(settings.*option.other, !c.before) << "the other option is left as it was";
     }
 
-    CAppSettings fresh;
-    fresh.LoadSettings(store.Store());
-    EXPECT_EQ(fresh.*option.setting, option.byDefault);
     settings.*option.setting = option.byDefault;
     {
         COpzioniDialog dialog(nullptr);
@@ -273,4 +286,61 @@ TEST(OpzioniDialog, DisegniQuotatiNelleStampeIsStoredByOk)
 {
     CheckOptionBox({&COpzioniDialog::m_chkDisegniStampe, 10301, &CAppSettings::PrintDrawings,
         &CAppSettings::OrderInPacks, "/Settings/PrintDrawings", true});
+}
+
+// The autosave interval: a box that switches it on and the seconds beside
+// it, 10 s to 10 minutes. A stored 0 (none) shows as a cleared box with the
+// usual interval ready; OK stores what is shown, Annulla nothing.
+TEST(OpzioniDialog, TheAutosaveIntervalIsShownAndStoredByOk)
+{
+    ScopedStore store;
+    CAppSettings& settings = wxGetApp().m_settings;
+    const CAppSettings saved = settings;
+    const struct {
+        int stored;
+        bool shownOn;
+        int shownSeconds;
+        bool check;
+        int seconds;
+        int button;
+        int after;
+    } cases[] = {
+        {30, true, 30, true, 120, wxID_OK, 120},
+        {45, true, 45, false, 45, wxID_OK, 0},
+        {0, false, 30, true, 600, wxID_OK, 600},
+        {0, false, 30, true, 60, wxID_CANCEL, 0},
+        {90, true, 90, true, 5, wxID_OK, 10}, // the field takes no less than 10 s
+        {90, true, 90, true, 3600, wxID_OK, 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        settings.AutosaveSeconds = c.stored;
+        COpzioniDialog dialog(nullptr);
+        ASSERT_EQ(dialog.m_chkSalvataggioAutomatico, dialog.FindWindow(10302));
+        ASSERT_EQ(dialog.m_spnSecondiSalvataggio, dialog.FindWindow(10303));
+        EXPECT_EQ(dialog.m_chkSalvataggioAutomatico->GetValue(), c.shownOn);
+        EXPECT_EQ(dialog.m_spnSecondiSalvataggio->GetValue(), c.shownSeconds);
+        EXPECT_EQ(dialog.m_spnSecondiSalvataggio->IsEnabled(), c.shownOn);
+        EXPECT_EQ(dialog.m_spnSecondiSalvataggio->GetMin(), 10);
+        EXPECT_EQ(dialog.m_spnSecondiSalvataggio->GetMax(), 600);
+
+        wxTheApp->CallAfter([&dialog, &c] {
+            wxCheckBox* box = dialog.m_chkSalvataggioAutomatico;
+            box->SetValue(c.check);
+            wxCommandEvent toggled(wxEVT_CHECKBOX, box->GetId());
+            toggled.SetEventObject(box);
+            toggled.SetInt(c.check ? 1 : 0);
+            box->GetEventHandler()->ProcessEvent(toggled);
+            EXPECT_EQ(dialog.m_spnSecondiSalvataggio->IsEnabled(), c.check);
+            dialog.m_spnSecondiSalvataggio->SetValue(c.seconds);
+            wxCommandEvent click(wxEVT_BUTTON, c.button);
+            click.SetEventObject(dialog.FindWindow(c.button));
+            dialog.FindWindow(c.button)->GetEventHandler()->ProcessEvent(click);
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_NONE); // the button did nothing: do not hang
+        });
+        EXPECT_EQ(dialog.ShowModal(), c.button);
+        EXPECT_EQ(settings.AutosaveSeconds, c.button == wxID_OK ? c.after : c.stored);
+    }
+    settings = saved;
 }

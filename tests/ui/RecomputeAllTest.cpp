@@ -147,6 +147,45 @@ TEST_F(RecomputeAllTest, TheMenuItemWantsAJobWithWindows)
     EXPECT_FALSE(bar->IsEnabled(CMainFrame::ID_RICALCOLA_TUTTI));
 }
 
+// A job computed with another interface language: the same articles, other
+// descriptions. The recompute says so, and shows each description old -> new.
+TEST_F(RecomputeAllTest, ADescriptionOnlyChangeIsCountedAndShown)
+{
+    const wxString list = app.dir.File("lista.csv");
+    WriteFileBytes(list,
+        "Nome;Quantita;LarghezzaAnta;AltezzaAnta;SpessoreVetro;TipoCerniera;FinituraCernieraID;"
+        "CodiceComandoID;FinituraComandoID\nBagno;2;800;1200;24;1;1;1117;1\n");
+    CAppSettings& settings = wxGetApp().m_settings;
+    settings.LanguageID = 4; // English descriptions
+    app.openPaths = {list};
+    frame->ImportWindows();
+    ASSERT_EQ(Job().Serramenti.size(), 3u) << app.messages.Transcript();
+    const std::vector<CArticolo> english = Job().Serramenti[2].Articoli;
+    ASSERT_FALSE(english.empty());
+
+    settings.LanguageID = 1;
+    RecomputeAnswering(wxID_CANCEL);
+    EXPECT_TRUE(summary.Contains("Serramenti con le sole descrizioni modificate: 1.")) << summary;
+    // Cucina loses its old line, Sala has no bill to describe.
+    EXPECT_TRUE(summary.Contains("Serramenti con articoli modificati: 1. Serramenti senza modifiche: 1.")) << summary;
+    std::size_t described = 0;
+    for (const ShownRow& row : rows) {
+        if (row.cells[0] != "Bagno")
+            continue;
+        EXPECT_TRUE(row.cells[4].empty() && row.cells[5].empty()) << "no quantity changes";
+        const wxString arrow = L" \u2192 ";
+        ASSERT_TRUE(row.cells[3].Contains(arrow)) << row.cells[3];
+        for (const CArticolo& line : english)
+            if (line.Codice == row.cells[1] && line.Finitura == row.cells[2] && !line.Codice.empty()) {
+                EXPECT_EQ(row.cells[3].BeforeFirst(arrow[1]).Trim(), line.DescrCorta);
+                EXPECT_NE(row.cells[3].AfterFirst(arrow[1]).Trim(false), line.DescrCorta);
+            }
+        ++described;
+    }
+    EXPECT_GT(described, 3u);
+    EXPECT_EQ(Job().Serramenti[2].Articoli[0].DescrCorta, english[0].DescrCorta) << "Annulla changes nothing";
+}
+
 // The Cancel buttons and the Undo command share their Italian word; each
 // must keep its own meaning in the other languages.
 TEST_F(RecomputeAllTest, UndoAndCancelAreTranslatedApart)

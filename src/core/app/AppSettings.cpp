@@ -2,6 +2,8 @@
 
 #include <wx/confbase.h>
 
+#include <algorithm>
+
 #include "app/InterfaceLanguage.h"
 
 namespace {
@@ -14,6 +16,15 @@ int ReadInt(const wxConfigBase& config, const char* key, int fallback)
 }
 
 } // namespace
+
+int AutosaveSeconds(const wxConfigBase& config)
+{
+    long seconds = DEFAULT_AUTOSAVE_SECONDS;
+    config.Read("/Settings/AutosaveSeconds", &seconds, static_cast<long>(DEFAULT_AUTOSAVE_SECONDS));
+    if (seconds <= 0)
+        return 0;
+    return static_cast<int>(std::clamp<long>(seconds, MIN_AUTOSAVE_SECONDS, MAX_AUTOSAVE_SECONDS));
+}
 
 void CAppSettings::LoadSettings(wxConfigBase& config)
 {
@@ -35,6 +46,7 @@ void CAppSettings::LoadSettings(wxConfigBase& config)
     config.Read("LastJobFolder", &LastJobFolder, wxString());
     config.Read("LastExportFolder", &LastExportFolder, wxString());
     config.Read("LastImportFolder", &LastImportFolder, wxString());
+    AutosaveSeconds = ::AutosaveSeconds(config);
 
     config.SetPath("/Settings/DefaultSerramenti");
     Manovra = ReadInt(config, "Manovra", 0);
@@ -75,6 +87,7 @@ void CAppSettings::SaveSettings(wxConfigBase& config) const
         config.Write("LastExportFolder", LastExportFolder);
     if (!LastImportFolder.empty())
         config.Write("LastImportFolder", LastImportFolder);
+    config.Write("AutosaveSeconds", AutosaveSeconds);
 
     config.SetPath("/Settings/MRU");
     m_fileHistory.Save(config);
@@ -92,6 +105,12 @@ void CAppSettings::SaveSettings(wxConfigBase& config) const
     config.Write("EstrusoreID", EstrusoreID);
     config.Write("ProfiloID", ProfiloID);
     config.SetPath("/");
+}
+
+void CAppSettings::Store(wxConfigBase& config) const
+{
+    SaveSettings(config);
+    config.Flush();
 }
 
 void CAppSettings::SetLanguageFromLocale(int language) { LanguageID = CatalogueLanguageFor(language); }

@@ -6,11 +6,25 @@
 
 class wxConfigBase;
 
-// The per-user settings, loaded once at start-up and written back at exit.
+// The autosave interval, in seconds, the options offer.
+constexpr int MIN_AUTOSAVE_SECONDS = 10;
+constexpr int MAX_AUTOSAVE_SECONDS = 600;
+constexpr int DEFAULT_AUTOSAVE_SECONDS = 30;
+
+// The autosave interval from "/Settings/AutosaveSeconds": 30 by default, a
+// stored value brought within 10 s to 10 minutes; 0 (also for a stored 0
+// or a negative value) means no autosave.
+int AutosaveSeconds(const wxConfigBase& config);
+
+// The per-user settings, loaded at start-up and written back whenever the
+// user changes one (Store) as well as at exit.
 class CAppSettings {
 public:
     void LoadSettings(wxConfigBase& config);
     void SaveSettings(wxConfigBase& config) const;
+    // Writes the record into the store and the store to its file at once,
+    // so that a crash afterwards loses none of it.
+    void Store(wxConfigBase& config) const;
 
     // Catalogue language code from the interface language (a toolkit language id).
     void SetLanguageFromLocale(int language);
@@ -30,6 +44,8 @@ public:
     wxString LastJobFolder;
     wxString LastExportFolder;
     wxString LastImportFolder;
+    // Seconds between autosaves of unsaved changes; 0: none.
+    int AutosaveSeconds = DEFAULT_AUTOSAVE_SECONDS;
     RecentFiles m_fileHistory;
 
     bool Maximized = false;

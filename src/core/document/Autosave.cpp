@@ -5,20 +5,23 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <wx/confbase.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "app/StateFolder.h"
 #include "document/AtomicFileWriter.h"
 #include "document/Commessa.h"
+#include "document/JobFileCache.h"
 #include "document/JobFileReader.h"
 #include "document/JobFileWriter.h"
+#include "document/JobHistory.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ const std::string PREFIX = "autosave-";
 const std::string JOB_SUFFIX = ".zvt";
 const std::string ORIGIN_SUFFIX = ".path";
 const std::string LOCK_SUFFIX = ".lock";
+
+std::function<void()> g_writeHookForTesting;
 
 // "folder/autosave-<id>", to which each file adds its suffix.
 std::string Base(const std::string& folder, const std::string& id) { return folder + "/" + PREFIX + id; }
@@ -162,13 +167,15 @@ Autosave::Autosave(const wxString& folder) : m_folder(ToFs(folder))
         }
         m_id = id;
         m_lock = fd;
-        m_jobPath = FromFs(base + JOB_SUFFIX);
+        m_jobFile = base + JOB_SUFFIX;
+        m_jobPath = FromFs(m_jobFile);
         return;
     }
 }
 
 Autosave::~Autosave()
 {
+    WaitForWrite();
     if (m_lock < 0)
         return;
     if (!m_jobWritten) {
@@ -179,32 +186,30 @@ Autosave::~Autosave()
     close(m_lock);
 }
 
-bool Autosave::Write(const CCommessa& job)
+bool Autosave::WriteFiles(const std::string& origin, const Content& content, AtomicWriteFailure& failure)
 {
-    m_error.clear();
-    if (m_lock < 0 || !job.Modificata)
-        return false;
-    const std::string bytes = JobFileBytes(job);
-    // An autosave the program could not open again would rescue nothing.
-    if (bytes.size() > MaxJobFileBytes())
-        return false;
-
-    const wxString originPath = FromFs(Base(m_folder, m_id) + ORIGIN_SUFFIX);
-    const std::string origin(job.FilePath.utf8_str());
+    const std::string originFile = Base(m_folder, m_id) + ORIGIN_SUFFIX;
+    auto writeOrigin = [&originFile](const std::string& text, AtomicWriteFailure& why) {
+        AtomicFileOutput output(originFile);
+        const bool written = output.Write(text.data(), text.size()) && output.Commit();
+        why = output.Failure();
+        return written;
+    };
     const std::string previousOrigin = m_writtenOrigin;
     // The origin changes seldom (a save as removes the autosave); it is written first, and put back if the job
     // cannot follow, so that the job on disk always stands beside its own origin.
     const bool newOrigin = !m_originWritten || origin != m_writtenOrigin;
     if (newOrigin) {
-        if (!WriteFileAtomically(originPath, origin.data(), origin.size(), m_error))
+        if (!writeOrigin(origin, failure))
             return false;
         m_originWritten = true;
         m_writtenOrigin = origin;
     }
-    if (!WriteFileAtomically(m_jobPath, bytes.data(), bytes.size(), m_error)) {
-        wxString ignored;
-        if (newOrigin && m_jobWritten
-            && WriteFileAtomically(originPath, previousOrigin.data(), previousOrigin.size(), ignored))
+    AtomicFileOutput output(m_jobFile);
+    if (!content(output) || !output.Commit()) {
+        failure = output.Failure();
+        AtomicWriteFailure ignored;
+        if (newOrigin && m_jobWritten && writeOrigin(previousOrigin, ignored))
             m_writtenOrigin = previousOrigin;
         return false;
     }
@@ -212,8 +217,109 @@ bool Autosave::Write(const CCommessa& job)
     return true;
 }
 
+bool Autosave::Write(const CCommessa& job)
+{
+    WaitForWrite();
+    m_error.clear();
+    if (m_lock < 0 || !job.Modificata)
+        return false;
+    const std::string bytes = JobFileBytes(job);
+    // An autosave the program could not open again would rescue nothing.
+    if (bytes.size() > MaxJobFileBytes())
+        return false;
+    // Written outside the ticks: which state of the history it holds is not known.
+    m_writtenRevision.reset();
+    AtomicWriteFailure failure;
+    const bool written = WriteFiles(
+        std::string(job.FilePath.utf8_str()),
+        [&bytes](AtomicFileOutput& output) { return output.Write(bytes.data(), bytes.size()); }, failure);
+    if (!written)
+        m_error = AtomicWriteFailureText(failure);
+    return written;
+}
+
+AutosaveTick Autosave::Tick(const CCommessa& job, JobHistory& history, std::chrono::steady_clock::duration budget)
+{
+    if (m_lock < 0)
+        return AutosaveTick::Inactive;
+    if (m_worker.joinable()) {
+        if (!m_workerDone.load(std::memory_order_acquire))
+            return AutosaveTick::Writing;
+        CollectWrite();
+    }
+    if (!job.Modificata)
+        return AutosaveTick::Unmodified;
+    if (m_writtenRevision && *m_writtenRevision == history.Revision())
+        return AutosaveTick::Unchanged;
+    JobFileCache& cache = history.FileCache();
+    if (cache.Missing(job) > 0) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!cache.FillFor(job, budget))
+            return AutosaveTick::Preparing;
+        // The snapshot of a large job takes time of its own: after a fill
+        // that used much of the budget it waits for the next tick.
+        if (std::chrono::steady_clock::now() - start > budget / 2)
+            return AutosaveTick::Preparing;
+    }
+    JobFileSnapshot snapshot = cache.Snapshot(job);
+    if (snapshot.Size() > MaxJobFileBytes())
+        return AutosaveTick::TooLarge;
+
+    m_startedRevision = history.Revision();
+    m_workerDone.store(false, std::memory_order_relaxed);
+    m_workerWrote = false;
+    m_workerFailure = AtomicWriteFailure();
+    try {
+        m_worker = std::thread([this, snapshot = std::move(snapshot), origin = std::string(job.FilePath.utf8_str())] {
+            if (g_writeHookForTesting)
+                g_writeHookForTesting();
+            try {
+                m_workerWrote = WriteFiles(
+                    origin,
+                    [&snapshot](AtomicFileOutput& output) {
+                        return snapshot.WriteTo(
+                            [&output](const char* data, std::size_t size) { return output.Write(data, size); });
+                    },
+                    m_workerFailure);
+            } catch (const std::bad_alloc&) {
+                // Tried again at the next tick, like any failed write.
+                m_workerWrote = false;
+                m_workerFailure = {AtomicWriteStep::Write, ENOMEM};
+            }
+            m_workerDone.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error& e) {
+        m_error = wxString::FromUTF8(e.what());
+        return AutosaveTick::Failed;
+    }
+    return AutosaveTick::Started;
+}
+
+bool Autosave::Writing() const { return m_worker.joinable() && !m_workerDone.load(std::memory_order_acquire); }
+
+void Autosave::CollectWrite()
+{
+    m_worker.join();
+    if (m_workerWrote) {
+        m_writtenRevision = m_startedRevision;
+        m_error.clear();
+    } else {
+        m_writtenRevision.reset();
+        m_error = AtomicWriteFailureText(m_workerFailure);
+    }
+}
+
+bool Autosave::WaitForWrite()
+{
+    if (!m_worker.joinable())
+        return false;
+    CollectWrite();
+    return m_workerWrote;
+}
+
 void Autosave::Remove()
 {
+    WaitForWrite();
     if (m_lock < 0)
         return;
     const std::string base = Base(m_folder, m_id);
@@ -222,6 +328,7 @@ void Autosave::Remove()
     m_jobWritten = false;
     m_originWritten = false;
     m_writtenOrigin.clear();
+    m_writtenRevision.reset();
 }
 
 bool Autosave::TakeOver(const LeftOverAutosave& leftOver, CCommessa& job)
@@ -296,10 +403,4 @@ bool DiscardLeftOverAutosave(const LeftOverAutosave& leftOver)
     return true;
 }
 
-int AutosaveSeconds(const wxConfigBase& config)
-{
-    long seconds = 60;
-    config.Read("/Settings/AutosaveSeconds", &seconds, 60L);
-    // A day at most keeps the timer's milliseconds within an int.
-    return seconds > 0 ? static_cast<int>(std::min(seconds, 86400L)) : 0;
-}
+void SetAutosaveWriteHookForTesting(std::function<void()> hook) { g_writeHookForTesting = std::move(hook); }

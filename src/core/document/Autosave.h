@@ -3,11 +3,19 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "document/AtomicFileWriter.h"
+
 class CCommessa;
-class wxConfigBase;
+class JobHistory;
 
 // An autosave whose program ended without removing it (a crash, a power cut,
 // a kill): the work it holds was never saved.
@@ -15,6 +23,18 @@ struct LeftOverAutosave {
     wxString jobPath;    // the autosaved job file
     wxString originPath; // the file the job came from; empty for a job never saved
     wxDateTime written;  // when it was written last
+};
+
+// What one tick of the autosave timer did.
+enum class AutosaveTick {
+    Inactive,   // no folder or lock: nothing is ever written
+    Writing,    // the write of an earlier tick still runs: none is started beside it
+    Unmodified, // the job's own file holds the work
+    Unchanged,  // the autosave on disk already holds the job as it is
+    Preparing,  // the job's parts are still being serialised: tick again soon
+    TooLarge,   // a job the program could not open again: not written
+    Started,    // the job as it is now is being written on a worker thread
+    Failed,     // no worker could be started; the next tick tries again
 };
 
 // The running program's autosave: the job with unsaved changes, kept in the
@@ -25,12 +45,17 @@ struct LeftOverAutosave {
 // released by the kernel when the process ends however it ends, tells the
 // other programs that the autosave still has its owner (a process id alone
 // would not: ids are reused).
+//
+// The interface thread drives it. Tick takes the job's state at once and
+// leaves the writing to a worker thread, which reads only that state and
+// this object's file names and flags; every other call waits for a running
+// write before it touches the files.
 class Autosave {
 public:
     // Makes the folder if missing (mode 0700) and takes a new name and its lock there.
     explicit Autosave(const wxString& folder);
-    // Releases the lock. An autosave not removed stays behind and is offered
-    // at the next start, as after a crash.
+    // Waits for a running write, then releases the lock. An autosave not
+    // removed stays behind and is offered at the next start, as after a crash.
     ~Autosave();
     Autosave(const Autosave&) = delete;
     Autosave& operator=(const Autosave&) = delete;
@@ -46,8 +71,24 @@ public:
     bool Write(const CCommessa& job);
     const wxString& LastError() const { return m_error; }
 
-    // Deletes the autosave; the lock stays while the program runs. For after a
-    // save, after discarding the changes and at a clean exit.
+    // One tick of the timer, for the job that history edits. Collects the
+    // outcome of the write the last tick started (a failed one is tried
+    // again now). Unless that write still runs, or there is nothing to
+    // write, takes the job's state from the history's file cache, whose
+    // missing parts it serialises for about budget (so that the interface
+    // never waits long; Preparing asks for another tick soon, which takes
+    // the state once the parts are all there), and writes it on a worker
+    // thread with the guarantees of Write.
+    AutosaveTick Tick(const CCommessa& job, JobHistory& history, std::chrono::steady_clock::duration budget);
+    // Whether the write a tick started still runs.
+    bool Writing() const;
+    // Waits for the write a tick started; true when there was one and it
+    // wrote the autosave, else false with LastError saying why.
+    bool WaitForWrite();
+
+    // Deletes the autosave once a running write has ended; the lock stays
+    // while the program runs. For after a save, after discarding the
+    // changes and at a clean exit.
     void Remove();
 
     // Loads a left-over autosave into job (its path the origin, modified),
@@ -61,15 +102,33 @@ public:
     bool TakeOver(const LeftOverAutosave& leftOver, CCommessa& job);
 
 private:
+    using Content = std::function<bool(AtomicFileOutput&)>;
+    // Writes the origin, then the job's content, putting the old origin back
+    // when the job cannot follow. Safe on the worker: file names and flags only.
+    bool WriteFiles(const std::string& origin, const Content& content, AtomicWriteFailure& failure);
+    void CollectWrite();
+
     std::string m_folder;
     std::string m_id;
     int m_lock = -1;
     wxString m_jobPath;
+    std::string m_jobFile; // m_jobPath for the file system
+    // The files as written; the worker's while a write runs.
     bool m_originWritten = false;
     std::string m_writtenOrigin;
     bool m_jobWritten = false;
     wxString m_error;
+
+    std::thread m_worker;
+    std::atomic<bool> m_workerDone{false};
+    bool m_workerWrote = false; // the worker's outcome, read once it has ended
+    AtomicWriteFailure m_workerFailure;
+    std::uint64_t m_startedRevision = 0;
+    std::optional<std::uint64_t> m_writtenRevision; // the history's revision the autosave on disk holds
 };
+
+// Test seam: run by each worker before it writes (a test may hold it there).
+void SetAutosaveWriteHookForTesting(std::function<void()> hook);
 
 // The autosaves in folder whose owner is gone, newest first. Lock files left
 // by owners gone that had written nothing are tidied away on the way.
@@ -77,7 +136,3 @@ std::vector<LeftOverAutosave> FindLeftOverAutosaves(const wxString& folder);
 
 // Deletes a left-over autosave. False when another program holds it.
 bool DiscardLeftOverAutosave(const LeftOverAutosave& leftOver);
-
-// The autosave interval from "/Settings/AutosaveSeconds": 60 by default, at
-// most a day; 0 (also for a stored 0 or a negative value) means no autosave.
-int AutosaveSeconds(const wxConfigBase& config);

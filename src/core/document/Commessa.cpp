@@ -8,8 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "app/Progress.h"
 #include "catalogue/MessageBoxes.h"
 #include "document/AtomicFileWriter.h"
+#include "document/JobFileCache.h"
 #include "document/JobFileReader.h"
 #include "document/JobFileWriter.h"
 
@@ -53,18 +55,33 @@ void CCommessa::ReplaceSerramenti(std::size_t index, std::size_t count, const st
 
 bool CCommessa::Save(const wxString& path)
 {
-    const std::string bytes = JobFileBytes(*this);
-    wxString reason;
+    JobFileCache scratch;
+    return Save(path, scratch);
+}
+
+bool CCommessa::Save(const wxString& path, JobFileCache& cache)
+{
+    // Serialising the windows the cache lacks, then writing every window.
+    const std::size_t missing = cache.Missing(*this);
+    Progress progress(wxString::Format(_("Salvataggio di %s in corso..."), wxFileName(path).GetFullName()),
+        missing + Serramenti.size(), false);
+    cache.Fill(*this, [&progress](std::size_t done) { return progress.Update(done); });
+    const JobFileSnapshot snapshot = cache.Snapshot(*this);
     // What the program saves, it must be able to open again.
-    if (bytes.size() > MaxJobFileBytes()) {
-        reason = wxString::Format(_("La commessa e' troppo grande: il file supererebbe i %s byte che il programma "
-                                    "puo' aprire."),
+    if (snapshot.Size() > MaxJobFileBytes()) {
+        const wxString reason = wxString::Format(_("La commessa e' troppo grande: il file supererebbe i %s byte che il "
+                                                   "programma puo' aprire."),
             wxNumberFormatter::ToString(static_cast<wxLongLong_t>(MaxJobFileBytes())));
         ShowErrorBox(_("Impossibile salvare il file") + "\n" + path + "\n" + reason);
         return false;
     }
-    if (!WriteFileAtomically(path, bytes.data(), bytes.size(), reason)) {
-        ShowErrorBox(_("Impossibile salvare il file") + "\n" + path + "\n" + reason);
+    AtomicFileOutput output{std::string(path.fn_str())};
+    const bool written
+        = snapshot.WriteTo([&output](const char* data, std::size_t size) { return output.Write(data, size); },
+              [&progress, missing](std::size_t windows) { progress.Update(missing + windows); })
+        && output.Commit();
+    if (!written) {
+        ShowErrorBox(_("Impossibile salvare il file") + "\n" + path + "\n" + AtomicWriteFailureText(output.Failure()));
         return false;
     }
     FilePath = path;
@@ -81,6 +98,8 @@ bool CCommessa::Load(const wxString& path)
     CCommessa loaded;
     wxString reason;
     const JobFileError error = ReadJobFile(path, loaded, reason);
+    if (error == JobFileError::Cancelled)
+        return false; // the user's own choice: nothing to tell
     if (error == JobFileError::NotXml) {
         ShowErrorBox(_("Impossibile caricare il file di dati.") + "\n" + path + "\n" + reason);
         return false;

@@ -7,6 +7,8 @@
 
 #include "document/Serramento.h"
 
+class JobFileCache;
+
 // The job: header fields and its windows in the order they were added.
 class CCommessa {
 public:
@@ -27,12 +29,17 @@ public:
     // with copies of serramenti.
     void ReplaceSerramenti(std::size_t index, std::size_t count, const std::vector<CSerramento>& serramenti);
 
-    // Writes the job file safely (temporary file renamed over the target).
-    // On success sets FilePath and clears Modificata; on failure shows an
-    // error, leaves any old file and both fields as they were, returns false.
+    // Writes the job file safely (temporary file renamed over the target),
+    // with progress. On success sets FilePath and clears Modificata; on
+    // failure shows an error, leaves any old file and both fields as they
+    // were, returns false.
     bool Save(const wxString& path);
+    // The same taking the windows' parts from cache, which keeps the parts
+    // it had to serialise (the job's history's cache: JobHistory::FileCache).
+    bool Save(const wxString& path, JobFileCache& cache);
 
-    // Reads the job file. On failure shows one error and leaves the job untouched.
+    // Reads the job file, with progress the user may stop. On failure shows
+    // one error and leaves the job untouched; stopped, it shows nothing.
     bool Load(const wxString& path);
 
     wxString FilePath;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/numformatter.h>
 
@@ -15,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/Progress.h"
 #include "document/Commessa.h"
 #include "document/IntegerText.h"
 #include "document/WindowFields.h"
@@ -702,7 +704,7 @@ ssize_t ReadChunk(int fd, char* buffer, std::size_t size)
 }
 
 // size: the file's size when it is known beforehand, else 0.
-JobFileError StreamFile(int fd, std::uint64_t size, CCommessa& job, wxString& reason)
+JobFileError StreamFile(int fd, std::uint64_t size, CCommessa& job, wxString& reason, Progress& progress)
 {
     JobReader reader(job, MaxJobFileRecords(size));
     XmlStreamParser parser(reader, MAX_JOB_FILE_DEPTH);
@@ -728,6 +730,8 @@ JobFileError StreamFile(int fd, std::uint64_t size, CCommessa& job, wxString& re
         }
         if (last)
             return Outcome(reader, reason);
+        if (!progress.Update(total))
+            return JobFileError::Cancelled;
     }
 }
 
@@ -772,7 +776,10 @@ JobFileError ReadJobFile(const wxString& path, CCommessa& job, wxString& reason)
             reason = TooLargeReason();
             return JobFileError::NotXml;
         }
-        return StreamFile(file.Get(), S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0, job, reason);
+        const std::uint64_t size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+        Progress progress(
+            wxString::Format(_("Apertura di %s in corso..."), wxFileName(path).GetFullName()), size, true);
+        return StreamFile(file.Get(), size, job, reason, progress);
     } catch (const std::bad_alloc&) {
         reason = XmlStreamParser::OutOfMemoryReason();
         return JobFileError::NotXml;

@@ -11,6 +11,7 @@ enum class JobFileError {
     None,
     NotXml,    // not well-formed, unreadable, too big, too deep, a DOCTYPE, or counts past the limit
     WrongRoot, // well-formed XML of another program
+    Cancelled, // the user stopped the reading (ReadJobFile's progress)
 };
 
 // The counts of a job file decide how many records are made, and a count of a
@@ -45,9 +46,10 @@ std::uint64_t MaxJobFileBytes();
 void SetMaxJobFileBytesForTesting(std::uint64_t bytes);
 
 // Reads the job file at path into job, which should be empty, streaming it
-// from the disk in pieces. On an error reason receives a translated sentence
-// saying why (empty for WrongRoot), and the job may be partly filled: the
-// caller reads into a scratch job.
+// from the disk in pieces, with progress the user may stop (Progress.h). On
+// an error reason receives a translated sentence saying why (empty for
+// WrongRoot and Cancelled), and the job may be partly filled: the caller
+// reads into a scratch job.
 JobFileError ReadJobFile(const wxString& path, CCommessa& job, wxString& reason);
 
 // The same for a job file's bytes already in memory.

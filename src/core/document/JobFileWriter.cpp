@@ -40,7 +40,10 @@ void AppendUtf8(std::string& out, wchar_t c)
 // > and carriage return), but in one pass without building a tree.
 class XmlText {
 public:
-    explicit XmlText(std::string& out) : m_out(out) { m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"; }
+    // Appends to out, at depth levels of nesting.
+    XmlText(std::string& out, std::size_t depth) : m_out(out), m_depth(depth) { }
+
+    void Declaration() { m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"; }
 
     void Open(const std::string& name)
     {
@@ -97,8 +100,11 @@ private:
     void Indent() { m_out.append(2 * m_depth, ' '); }
 
     std::string& m_out;
-    std::size_t m_depth = 0;
+    std::size_t m_depth;
 };
+
+// Depth of a window element: kvx_root > Serramenti > SerramentoN.
+constexpr std::size_t WINDOW_DEPTH = 2;
 
 // "Serramento0", "Articolo12"
 std::string IndexedName(const char* prefix, std::size_t index) { return prefix + std::to_string(index); }
@@ -116,10 +122,8 @@ void WriteArticle(XmlText& xml, const CArticolo& a, std::size_t index)
     xml.Close(element);
 }
 
-void WriteWindow(XmlText& xml, const CSerramento& s, std::size_t index)
+void WriteWindowBody(XmlText& xml, const CSerramento& s)
 {
-    const std::string element = IndexedName("Serramento", index);
-    xml.Open(element);
     xml.Text("Nome", s.Nome);
     xml.Int("Quantita", s.Quantita);
     xml.Int("LarghezzaAnta", s.LarghezzaAnta);
@@ -149,20 +153,14 @@ void WriteWindow(XmlText& xml, const CSerramento& s, std::size_t index)
     for (std::size_t i = 0; i < s.Articoli.size(); ++i)
         WriteArticle(xml, s.Articoli[i], i);
     xml.Close("Articoli");
-    xml.Close(element);
 }
 
 } // namespace
 
-std::string JobFileBytes(const CCommessa& job)
+void AppendJobFileHead(std::string& out, const CCommessa& job)
 {
-    // Reserving about the final size spares copying a large document while it grows.
-    std::size_t articles = 0;
-    for (const CSerramento& s : job.Serramenti)
-        articles += s.Articoli.size();
-    std::string bytes;
-    bytes.reserve(1024 + 1024 * job.Serramenti.size() + 320 * articles);
-    XmlText xml(bytes);
+    XmlText xml(out, 0);
+    xml.Declaration();
     xml.Open("kvx_root");
     xml.Text("Versione", PROGRAM_VERSION);
     xml.Text("Cliente", job.Cliente);
@@ -171,9 +169,49 @@ std::string JobFileBytes(const CCommessa& job)
     xml.Int("Profilo", job.Profilo);
     xml.Open("Serramenti");
     xml.Int("Numero", static_cast<int>(job.Serramenti.size()));
-    for (std::size_t i = 0; i < job.Serramenti.size(); ++i)
-        WriteWindow(xml, job.Serramenti[i], i);
+}
+
+void AppendWindowBody(std::string& out, const CSerramento& window)
+{
+    XmlText xml(out, WINDOW_DEPTH + 1);
+    WriteWindowBody(xml, window);
+}
+
+void AppendWindowStart(std::string& out, std::size_t index)
+{
+    XmlText xml(out, WINDOW_DEPTH);
+    xml.Open(IndexedName("Serramento", index));
+}
+
+void AppendWindowEnd(std::string& out, std::size_t index)
+{
+    XmlText xml(out, WINDOW_DEPTH + 1);
+    xml.Close(IndexedName("Serramento", index));
+}
+
+void AppendJobFileTail(std::string& out)
+{
+    XmlText xml(out, 2);
     xml.Close("Serramenti");
     xml.Close("kvx_root");
+}
+
+std::size_t EstimatedWindowBytes(const CSerramento& window) { return 1024 + 320 * window.Articoli.size(); }
+
+std::string JobFileBytes(const CCommessa& job)
+{
+    // Reserving about the final size spares copying a large document while it grows.
+    std::size_t size = 1024;
+    for (const CSerramento& s : job.Serramenti)
+        size += EstimatedWindowBytes(s);
+    std::string bytes;
+    bytes.reserve(size);
+    AppendJobFileHead(bytes, job);
+    for (std::size_t i = 0; i < job.Serramenti.size(); ++i) {
+        AppendWindowStart(bytes, i);
+        AppendWindowBody(bytes, job.Serramenti[i]);
+        AppendWindowEnd(bytes, i);
+    }
+    AppendJobFileTail(bytes);
     return bytes;
 }

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 JobHeader JobHeader::Of(const CCommessa& job)
@@ -34,6 +35,8 @@ JobHistory::JobHistory(std::size_t limit) : m_limit(std::max<std::size_t>(limit,
 
 void JobHistory::Record(JobChange change)
 {
+    m_fileCache.WindowsReplaced(change.position, change.windowsBefore.size(), change.windowsAfter.size());
+    ++m_revision;
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_current), m_steps.end());
     if (m_saved && *m_saved > m_current)
         m_saved.reset(); // the saved state was among the redo steps just cut off
@@ -66,6 +69,8 @@ const JobChange* JobHistory::Undo(CCommessa& job)
         return nullptr;
     const JobChange& step = m_steps[--m_current];
     job.ReplaceSerramenti(step.position, step.windowsAfter.size(), step.windowsBefore);
+    m_fileCache.WindowsReplaced(step.position, step.windowsAfter.size(), step.windowsBefore.size());
+    ++m_revision;
     step.headerBefore.ApplyTo(job);
     job.Modificata = IsModified();
     m_typing = TextField::None;
@@ -78,6 +83,8 @@ const JobChange* JobHistory::Redo(CCommessa& job)
         return nullptr;
     const JobChange& step = m_steps[m_current++];
     job.ReplaceSerramenti(step.position, step.windowsBefore.size(), step.windowsAfter);
+    m_fileCache.WindowsReplaced(step.position, step.windowsBefore.size(), step.windowsAfter.size());
+    ++m_revision;
     step.headerAfter.ApplyTo(job);
     job.Modificata = IsModified();
     m_typing = TextField::None;
@@ -95,6 +102,8 @@ bool JobHistory::IsModified() const { return !m_saved || *m_saved != m_current; 
 
 void JobHistory::Clear()
 {
+    m_fileCache.Drop();
+    ++m_revision;
     m_steps.clear();
     m_current = 0;
     m_saved = 0;
@@ -138,6 +147,7 @@ const JobChange* JobHistory::ChangeHeader(
     if (typing != TextField::None && m_typing == typing && m_current == m_steps.size()) {
         JobChange& run = m_steps.back();
         run.headerAfter = after;
+        ++m_revision;
         job.Modificata = IsModified();
         return &run;
     }
@@ -254,4 +264,15 @@ const JobChange* JobHistory::ReplaceAllWindows(CCommessa& job, std::vector<CSerr
     const std::size_t count = windows.size();
     return ChangeWindows(
         job, 0, job.Serramenti.size(), count, label, [&windows](CCommessa& j) { j.Serramenti = std::move(windows); });
+}
+
+const JobChange* JobHistory::AppendWindows(CCommessa& job, std::vector<CSerramento> windows, const wxString& label)
+{
+    if (windows.empty())
+        return nullptr;
+    const std::size_t count = windows.size();
+    return ChangeWindows(job, job.Serramenti.size(), 0, count, label, [&windows](CCommessa& j) {
+        j.Serramenti.insert(
+            j.Serramenti.end(), std::make_move_iterator(windows.begin()), std::make_move_iterator(windows.end()));
+    });
 }

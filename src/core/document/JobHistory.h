@@ -3,12 +3,14 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "document/Commessa.h"
+#include "document/JobFileCache.h"
 #include "document/Serramento.h"
 
 // The job's header fields.
@@ -44,7 +46,9 @@ class JobHistory {
 public:
     explicit JobHistory(std::size_t limit = 100);
 
-    // Drops the redo steps; past the limit the oldest step goes.
+    // Drops the redo steps; past the limit the oldest step goes. The change
+    // must already be made to the job: the file cache forgets the windows it
+    // touched.
     void Record(JobChange change);
 
     bool CanUndo() const;
@@ -90,6 +94,16 @@ public:
     const JobChange* MoveWindowDown(CCommessa& job, std::size_t index);
     // The bulk changes (import, recompute all): every window in one step.
     const JobChange* ReplaceAllWindows(CCommessa& job, std::vector<CSerramento> windows, const wxString& label);
+    // New windows after the last one, in one step: the others stay untouched.
+    const JobChange* AppendWindows(CCommessa& job, std::vector<CSerramento> windows, const wxString& label);
+
+    // Each window's part of the job's file, kept while the window stays as
+    // it is: every step, undo and redo tells it which windows changed, and
+    // a new, opened or recovered job (Clear and its kin) empties it.
+    JobFileCache& FileCache() { return m_fileCache; }
+    // Changes with every change, undo, redo and new job, never twice the
+    // same: equal revisions mean the same job in the same state.
+    std::uint64_t Revision() const { return m_revision; }
 
 private:
     enum class TextField { None, Client, Description };
@@ -108,4 +122,6 @@ private:
     std::size_t m_current = 0;            // steps applied: the job is after m_steps[m_current - 1]
     std::optional<std::size_t> m_saved;   // the value of m_current the file holds, none when dropped
     TextField m_typing = TextField::None; // the last step is a typing run that may still grow
+    JobFileCache m_fileCache;
+    std::uint64_t m_revision = 0;
 };

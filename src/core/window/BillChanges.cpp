@@ -36,3 +36,39 @@ std::vector<ArticleChange> CompareBills(const std::vector<CArticolo>& before, co
             differing.push_back(entry.second);
     return differing;
 }
+
+namespace {
+
+// The lines of one article (or the headings, keyed by an empty code) in the
+// order they come in.
+using LinesByKey = std::map<wxString, std::vector<const CArticolo*>>;
+
+wxString LineKey(const CArticolo& line)
+{
+    return line.Codice.empty() ? wxString() : line.Codice + "!F!" + line.Finitura;
+}
+
+} // namespace
+
+std::vector<DescriptionChange> CompareDescriptions(
+    const std::vector<CArticolo>& before, const std::vector<CArticolo>& after)
+{
+    LinesByKey old;
+    for (const CArticolo& line : before)
+        old[LineKey(line)].push_back(&line);
+    std::map<wxString, std::size_t> paired;
+    std::vector<DescriptionChange> changes;
+    for (const CArticolo& line : after) {
+        const wxString key = LineKey(line);
+        const std::size_t index = paired[key]++;
+        const auto found = old.find(key);
+        if (found == old.end() || index >= found->second.size())
+            continue;
+        const CArticolo& was = *found->second[index];
+        if (was.DescrCorta != line.DescrCorta)
+            changes.push_back({line.Codice, line.Finitura, was.DescrCorta, line.DescrCorta});
+        else if (was.DescrLunga != line.DescrLunga)
+            changes.push_back({line.Codice, line.Finitura, was.DescrLunga, line.DescrLunga});
+    }
+    return changes;
+}

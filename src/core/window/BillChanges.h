@@ -21,3 +21,20 @@ struct ArticleChange {
 // the order totals (Codice + "!F!" + Finitura as text). Lines without a code
 // (headings, separators) are not articles.
 std::vector<ArticleChange> CompareBills(const std::vector<CArticolo>& before, const std::vector<CArticolo>& after);
+
+// A bill line whose description changes while it stays the same line: an
+// article (the same code in the same finish) or a heading without code.
+struct DescriptionChange {
+    wxString codice; // empty for a heading
+    wxString finitura;
+    wxString before; // the description as the old bill has it
+    wxString after;  // and as the new one
+};
+
+// The descriptions that differ between two bills, in the new bill's order:
+// the short description (DescrCorta), or the long one when only that
+// differs. The lines of an article are paired in the order they come in
+// (the first with the first), the headings likewise among themselves;
+// a line without its pair is no description change.
+std::vector<DescriptionChange> CompareDescriptions(
+    const std::vector<CArticolo>& before, const std::vector<CArticolo>& after);

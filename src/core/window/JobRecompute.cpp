@@ -1,6 +1,9 @@
 #include "JobRecompute.h"
 
+#include <wx/intl.h>
+
 #include "app/AppContext.h"
+#include "app/Progress.h"
 #include "catalogue/Catalogue.h"
 #include "document/Commessa.h"
 
@@ -16,8 +19,17 @@ std::vector<CSerramento> JobRecompute::NewWindows() const
 std::size_t JobRecompute::UnchangedCount() const
 {
     std::size_t count = 0;
-    for (const auto& windowChanges : changes)
-        if (windowChanges.empty())
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        if (changes[i].empty() && (i >= descriptions.size() || descriptions[i].empty()))
+            ++count;
+    return count;
+}
+
+std::size_t JobRecompute::DescriptionOnlyCount() const
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < changes.size() && i < descriptions.size(); ++i)
+        if (changes[i].empty() && !descriptions[i].empty())
             ++count;
     return count;
 }
@@ -25,13 +37,37 @@ std::size_t JobRecompute::UnchangedCount() const
 JobRecompute RecomputeJob(const CCommessa& job)
 {
     JobRecompute result;
-    result.windows.reserve(job.Serramenti.size());
-    result.changes.reserve(job.Serramenti.size());
+    const std::size_t count = job.Serramenti.size();
+    result.windows.reserve(count);
+    result.changes.reserve(count);
+    result.descriptions.reserve(count);
+    Progress progress(_("Ricalcolo dei serramenti in corso..."), count, true);
     // One read of the catalogue for the whole job: the file is locked and checked once.
     const Catalogue::ReadScope reading(*CurrentApp().catalogue);
     for (const CSerramento& window : job.Serramenti) {
         result.windows.push_back(RecomputeWindow(window));
-        result.changes.push_back(CompareBills(window.Articoli, result.windows.back().window.Articoli));
+        const std::vector<CArticolo>& bill = result.windows.back().window.Articoli;
+        result.changes.push_back(CompareBills(window.Articoli, bill));
+        result.descriptions.push_back(CompareDescriptions(window.Articoli, bill));
+        if (!progress.Update(result.windows.size())) {
+            result.cancelled = true;
+            break;
+        }
     }
     return result;
+}
+
+std::optional<std::vector<CSerramento>> ComputeNewWindows(const std::vector<CSerramento>& windows)
+{
+    std::vector<CSerramento> computed;
+    computed.reserve(windows.size());
+    Progress progress(_("Calcolo dei serramenti importati in corso..."), windows.size(), true);
+    // One read of the catalogue for the whole list: the file is locked and checked once.
+    const Catalogue::ReadScope reading(*CurrentApp().catalogue);
+    for (const CSerramento& window : windows) {
+        computed.push_back(RecomputeWindow(window).window);
+        if (!progress.Update(computed.size()))
+            return std::nullopt;
+    }
+    return computed;
 }

@@ -71,8 +71,10 @@ wxString Client(wxWindow* parent)
 // The chosen path, its folder remembered for the next dialog of the kind.
 wxString Chosen(FileKind kind, const wxString& path)
 {
-    if (!path.empty())
+    if (!path.empty()) {
         RememberFolderOf(Settings(), kind, path);
+        wxGetApp().StoreSettings();
+    }
     return path;
 }
 

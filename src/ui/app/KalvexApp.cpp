@@ -17,8 +17,8 @@
 #include "app/InstallLayout.h"
 #include "app/StateFolder.h"
 #include "app/WxMessageSink.h"
+#include "app/WxProgressSink.h"
 #include "catalogue/CatalogueCheck.h"
-#include "document/Autosave.h"
 #include "mainframe/MainFrame.h"
 #include "report/QDHtmlEasyPrinting.h"
 #include "resources/WindowPictures.h"
@@ -35,6 +35,8 @@ bool KalvexApp::OnInit()
 
     m_messageSink = std::make_unique<WxMessageSink>();
     SetMessageSink(m_messageSink.get());
+    m_progressSink = std::make_unique<WxProgressSink>();
+    SetProgressSink(m_progressSink.get());
     AppContext& context = CurrentApp();
     context.catalogue = &m_db;
     context.settings = &m_settings;
@@ -65,7 +67,7 @@ bool KalvexApp::OnInit()
     // The work of a program that ended without saving comes back once the
     // frame is on screen; from now on this program's own work is kept too.
     const wxString stateFolder = UserStateFolder();
-    frame->StartAutosave(stateFolder, AutosaveSeconds(*wxConfigBase::Get()));
+    frame->StartAutosave(stateFolder, m_settings.AutosaveSeconds);
     frame->CallAfter([frame, stateFolder] { frame->OfferLeftOverAutosaves(stateFolder); });
 
     wxFileSystem::AddHandler(new wxInternetFSHandler);
@@ -83,8 +85,15 @@ int KalvexApp::OnExit()
     CurrentApp().commessa = nullptr;
     CloseCatalogue();
     delete wxConfigBase::Set(nullptr); // flushes the store
+    SetProgressSink(nullptr);
     SetMessageSink(nullptr);
     return wxApp::OnExit();
+}
+
+void KalvexApp::StoreSettings()
+{
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        m_settings.Store(*config);
 }
 
 void KalvexApp::ResetCommessa() { SetCommessa(std::make_unique<CCommessa>()); }

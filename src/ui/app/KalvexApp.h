@@ -14,6 +14,7 @@
 
 class CQDHtmlEasyPrinting;
 class WxMessageSink;
+class WxProgressSink;
 
 // The application: prepares the process, opens and checks the catalogue,
 // shows the main frame, and owns everything that lives as long as the program.
@@ -35,6 +36,10 @@ public:
     // exit code 1 after showing the reason when that fails.
     void OpenCatalogue();
     void CloseCatalogue();
+
+    // Writes the settings record into the store and the store to its file:
+    // called wherever the user changes a setting, so that a crash loses none.
+    void StoreSettings();
 
     std::unique_ptr<CCommessa> m_commessa;
     Catalogue m_db;
@@ -62,6 +67,7 @@ private:
     void ParseCommandLine(const wxString& startDir);
 
     std::unique_ptr<WxMessageSink> m_messageSink;
+    std::unique_ptr<WxProgressSink> m_progressSink;
 };
 
 wxDECLARE_APP(KalvexApp);

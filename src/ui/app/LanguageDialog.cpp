@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/InterfaceLanguage.h"
+#include "app/KalvexApp.h"
 #include "catalogue/MessageBoxes.h"
 
 namespace {
@@ -59,5 +60,6 @@ void ChooseLanguage()
     if (dialog.ShowModal() != wxID_OK)
         return;
     StoreLanguageChoice(*config, dialog.GetSelection());
+    wxGetApp().StoreSettings();
     ShowInfoBox(_("You must restart the program for this change to take effect."));
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/Geometry.h"
+#include "app/KalvexApp.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void CWindowLayout::SaveLayout()
     config->Write("w", size.GetWidth());
     config->Write("h", size.GetHeight());
     config->SetPath("/");
+    wxGetApp().StoreSettings(); // to the file at once, with the rest of the settings
 }
 
 // The place and the size are brought back apart: a window manager may have

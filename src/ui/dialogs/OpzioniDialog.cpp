@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -62,6 +63,24 @@ void COpzioniDialog::CreateControls()
     m_chkDisegniStampe->SetValue(wxGetApp().m_settings.PrintDrawings);
     mainSizer->Add(m_chkDisegniStampe, 0, wxALL, 5);
 
+    // A stored 0 (no autosave) shows as a cleared box with the usual interval beside it.
+    const int seconds = wxGetApp().m_settings.AutosaveSeconds;
+    auto* autosaveRow = new wxBoxSizer(wxHORIZONTAL);
+    mainSizer->Add(autosaveRow); // its items have their borders, as the boxes above
+
+    m_chkSalvataggioAutomatico
+        = new wxCheckBox(this, ID_CHECKBOX_SALVATAGGIO_AUTOMATICO, _("Salvataggio automatico ogni"));
+    m_chkSalvataggioAutomatico->SetValue(seconds > 0);
+    autosaveRow->Add(m_chkSalvataggioAutomatico, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_spnSecondiSalvataggio = new wxSpinCtrl(this, ID_SPINCTRL_SECONDI_SALVATAGGIO, wxEmptyString, wxDefaultPosition,
+        wxDefaultSize, wxSP_ARROW_KEYS, MIN_AUTOSAVE_SECONDS, MAX_AUTOSAVE_SECONDS,
+        seconds > 0 ? seconds : DEFAULT_AUTOSAVE_SECONDS);
+    m_spnSecondiSalvataggio->Enable(seconds > 0);
+    autosaveRow->Add(m_spnSecondiSalvataggio, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    autosaveRow->Add(new wxStaticText(this, wxID_STATIC, _("secondi")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_chkSalvataggioAutomatico->Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_spnSecondiSalvataggio->Enable(event.IsChecked()); });
+
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     mainSizer->Add(buttonRow, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
     buttonRow->Add(
@@ -77,6 +96,8 @@ bool COpzioniDialog::TransferDataFromWindow()
         return false;
     wxGetApp().m_settings.OrderInPacks = m_chkOrdinaConfezioni->GetValue();
     wxGetApp().m_settings.PrintDrawings = m_chkDisegniStampe->GetValue();
+    wxGetApp().m_settings.AutosaveSeconds
+        = m_chkSalvataggioAutomatico->GetValue() ? m_spnSecondiSalvataggio->GetValue() : 0;
     return true;
 }
 

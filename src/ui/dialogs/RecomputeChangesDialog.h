@@ -11,8 +11,10 @@ struct JobRecompute;
 
 // What computing every window again would change, before anything changes:
 // per window the articles whose quantity changes (before -> after), the
-// windows that no longer validate with their message, and how many windows
-// stay as they are. "Applica" ends with wxID_OK, "Annulla" with wxID_CANCEL.
+// descriptions that change (old -> new), the windows that no longer validate
+// with their message, and how many windows stay as they are. "Applica" ends
+// with wxID_OK, "Annulla" with wxID_CANCEL. The list is virtual: a large job
+// can have hundreds of thousands of rows.
 class RecomputeChangesDialog : public wxDialog {
 public:
     enum {
@@ -27,7 +29,4 @@ public:
 
     wxListCtrl* m_lstChanges = nullptr;
     wxStaticText* m_txtSummary = nullptr;
-
-private:
-    void FillList(const std::vector<CSerramento>& oldWindows, const JobRecompute& recompute);
 };

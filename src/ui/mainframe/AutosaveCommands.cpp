@@ -5,30 +5,57 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <chrono>
+
 #include "app/KalvexApp.h"
+#include "app/Progress.h"
 #include "catalogue/MessageBoxes.h"
 #include "document/Autosave.h"
 #include "mainframe/MainFrame.h"
 
-void CMainFrame::StartAutosave(const wxString& folder, int seconds)
+namespace {
+
+// Of the interface thread's time per tick while a large job's parts are
+// serialised, and the pause that lets events through between two slices.
+constexpr auto AUTOSAVE_SLICE = std::chrono::milliseconds(8);
+constexpr int AUTOSAVE_PAUSE_MS = 1;
+
+} // namespace
+
+void CMainFrame::BindAutosaveTimers()
 {
-    m_autosaveTimer.Stop();
-    m_autosave = std::make_unique<Autosave>(folder);
-    if (seconds <= 0 || !m_autosave->IsActive())
-        return;
     m_autosaveTimer.SetOwner(this);
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { AutosaveNow(); }, m_autosaveTimer.GetId());
-    m_autosaveTimer.Start(seconds * 1000);
+    m_autosaveSliceTimer.SetOwner(this);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { AutosaveNow(); }, m_autosaveSliceTimer.GetId());
+}
+
+void CMainFrame::StartAutosave(const wxString& folder, int seconds)
+{
+    m_autosave = std::make_unique<Autosave>(folder);
+    SetAutosaveInterval(seconds);
+}
+
+void CMainFrame::SetAutosaveInterval(int seconds)
+{
+    m_autosaveTimer.Stop();
+    if (seconds > 0 && m_autosave && m_autosave->IsActive())
+        m_autosaveTimer.Start(seconds * 1000);
 }
 
 void CMainFrame::AutosaveNow()
 {
     const CCommessa* job = wxGetApp().m_commessa.get();
-    // Autosave refuses an unmodified job itself; a failure is tried again on
-    // the next tick, and the user's own file is never touched either way.
-    if (m_autosave && job && job->Modificata)
-        m_autosave->Write(*job);
+    // Long work lets timers through its progress box while it reads or
+    // fills the job's parts: the next tick comes soon enough.
+    if (!m_autosave || !job || ProgressRunning())
+        return;
+    // A failure is tried again on the next tick, and the user's own file is
+    // never touched either way.
+    if (m_autosave->Tick(*job, m_history, AUTOSAVE_SLICE) == AutosaveTick::Preparing)
+        m_autosaveSliceTimer.StartOnce(AUTOSAVE_PAUSE_MS);
 }
 
 void CMainFrame::DropAutosave()

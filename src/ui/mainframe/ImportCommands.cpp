@@ -3,15 +3,16 @@
 
 #include <wx/intl.h>
 
-#include "app/AppContext.h"
+#include <optional>
+#include <vector>
+
 #include "app/Constants.h"
 #include "app/FileDialogs.h"
 #include "app/KalvexApp.h"
-#include "catalogue/Catalogue.h"
 #include "catalogue/MessageBoxes.h"
 #include "document/WindowListImport.h"
 #include "mainframe/MainFrame.h"
-#include "window/WindowRecompute.h"
+#include "window/JobRecompute.h"
 
 void CMainFrame::ImportWindows()
 {
@@ -41,16 +42,13 @@ void CMainFrame::ImportWindows()
     }
 
     const std::size_t first = job->Serramenti.size();
-    std::vector<CSerramento> windows = job->Serramenti;
-    {
-        // One read of the catalogue for the whole list: the file is locked and checked once.
-        const Catalogue::ReadScope reading(*CurrentApp().catalogue);
-        for (const CSerramento& window : list.windows)
-            windows.push_back(RecomputeWindow(window).window);
-    }
-    const int count = static_cast<int>(list.windows.size());
-    const JobChange* change = m_history.ReplaceAllWindows(
-        *job, std::move(windows), wxString::Format(_("importazione di %d serramenti"), count));
+    // Computed with progress; stopped, the job stays as it was.
+    std::optional<std::vector<CSerramento>> windows = ComputeNewWindows(list.windows);
+    if (!windows)
+        return;
+    const int count = static_cast<int>(windows->size());
+    const JobChange* change = m_history.AppendWindows(
+        *job, std::move(*windows), wxString::Format(_("importazione di %d serramenti"), count));
     if (!change)
         return;
     ShowChange(change, false);

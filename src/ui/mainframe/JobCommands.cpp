@@ -211,8 +211,9 @@ bool CMainFrame::SaveJobTo(bool askPath)
         return false;
     job.Cliente = m_txtCliente->GetValue();
     job.Descrizione = m_txtDescrizione->GetValue();
-    // A failed save leaves the job modified and the lists as they were.
-    if (!job.Save(path))
+    // A failed save leaves the job modified and the lists as they were. The
+    // windows' parts it serialises are kept for the autosave and the next save.
+    if (!job.Save(path, m_history.FileCache()))
         return false;
     m_history.MarkSaved();
     DropAutosave();
@@ -222,6 +223,7 @@ bool CMainFrame::SaveJobTo(bool askPath)
     }
     Settings().EstrusoreID = job.Estrusore;
     Settings().ProfiloID = job.Profilo;
+    wxGetApp().StoreSettings();
     UpdateTitle();
     return true;
 }
@@ -328,6 +330,7 @@ void CMainFrame::StoreDefaults(const CSerramento& window)
     s.TipoComando = window.TipoComando;
     s.CodiceComandoID = window.CodiceComandoID;
     s.FinituraComandoID = window.FinituraComandoID;
+    wxGetApp().StoreSettings();
 }
 
 bool CMainFrame::EditWindow(const wxString& title, CSerramento& window)
@@ -417,8 +420,11 @@ void CMainFrame::Options()
 {
     COpzioniDialog dialog(this, 10035, _("Opzioni"), wxDefaultPosition, wxSize(400, 300));
     dialog.m_txtRagioneSociale->ChangeValue(Settings().RagioneSociale);
-    if (dialog.ShowModal() == wxID_OK)
-        Settings().RagioneSociale = dialog.m_txtRagioneSociale->GetValue();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    Settings().RagioneSociale = dialog.m_txtRagioneSociale->GetValue();
+    SetAutosaveInterval(Settings().AutosaveSeconds);
+    wxGetApp().StoreSettings();
 }
 
 void CMainFrame::About()

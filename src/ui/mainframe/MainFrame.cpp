@@ -25,6 +25,12 @@
 #include "resources/EmbeddedImages.h"
 #include "window/WindowDrawingPanel.h"
 
+namespace {
+
+constexpr int GEOMETRY_PAUSE_MS = 500;
+
+} // namespace
+
 CMainFrame::CMainFrame(
     wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
 {
@@ -32,6 +38,7 @@ CMainFrame::CMainFrame(
     CreateControls();
     BindEvents();
     BindEditCommands();
+    BindAutosaveTimers();
     InstallDropTargets();
     SetUpKeyboardAccess(this);
     SetIcons(FrameIconBundle("graphics/Kalvex_icon.xpm"));
@@ -154,7 +161,7 @@ void CMainFrame::CreateControls()
     m_lstSerramenti->CreateColumns();
 
     m_recentFiles = std::make_unique<RecentFilesMenu>(m_menuFile, wxID_EXIT);
-    ShowRecentFiles();
+    m_recentFiles->Show(wxGetApp().m_settings.m_fileHistory);
 }
 
 void CMainFrame::BindEvents()
@@ -165,7 +172,27 @@ void CMainFrame::BindEvents()
         event.Skip(); // the toolkit lays the controls out
         if (!m_initializing)
             CallAfter([this] { LayoutListColumns(); });
+        GeometryChanged();
     });
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        GeometryChanged();
+    });
+    Bind(
+        wxEVT_LIST_COL_END_DRAG,
+        [this](wxListEvent& event) {
+            event.Skip();
+            GeometryChanged();
+        },
+        ID_LIST);
+    m_geometryTimer.SetOwner(this);
+    Bind(
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) {
+            StoreGeometry();
+            wxGetApp().StoreSettings();
+        },
+        m_geometryTimer.GetId());
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { NewJob(); }, wxID_NEW);
     Bind(
@@ -304,8 +331,20 @@ void CMainFrame::StoreGeometry()
     m_lstSerramenti->StoreColumnWidths();
 }
 
-// The menu shows the settings' list; the settings own it.
-void CMainFrame::ShowRecentFiles() { m_recentFiles->Show(wxGetApp().m_settings.m_fileHistory); }
+// The menu shows the settings' list; the settings own it. It has just
+// changed: stored at once, as a crash would lose it.
+void CMainFrame::ShowRecentFiles()
+{
+    m_recentFiles->Show(wxGetApp().m_settings.m_fileHistory);
+    wxGetApp().StoreSettings();
+}
+
+// Dragging or resizing sends many events: the place is stored once they stop.
+void CMainFrame::GeometryChanged()
+{
+    if (!m_initializing)
+        m_geometryTimer.StartOnce(GEOMETRY_PAUSE_MS);
+}
 
 int CMainFrame::SelectedWindow() const
 {

@@ -77,10 +77,13 @@ public:
 
     // Writes the job with unsaved changes to folder every seconds (0: never).
     void StartAutosave(const wxString& folder, int seconds);
+    // Restarts the autosave timer with a new interval (0 stops it).
+    void SetAutosaveInterval(int seconds);
     // Offers back, newest first, the autosaves of programs that ended without
     // removing theirs; the first one accepted becomes the current job.
     void OfferLeftOverAutosaves(const wxString& folder);
-    // Writes the autosave now when the job has unsaved changes.
+    // A tick of the autosave: starts writing the job with unsaved changes in
+    // the background, unless the last write still runs or nothing changed.
     void AutosaveNow();
     void FillExtruders();
     void FillProfiles(int extruder);
@@ -125,6 +128,10 @@ public:
     JobHistory m_history;
     std::unique_ptr<Autosave> m_autosave;
     wxTimer m_autosaveTimer;
+    // Goes on with a tick whose job was too large to take in one go.
+    wxTimer m_autosaveSliceTimer;
+    // Stores the frame's place and size once it has stopped moving.
+    wxTimer m_geometryTimer;
 
 private:
     void CreateControls();
@@ -141,6 +148,10 @@ private:
     void LayoutListColumns();
     void FitDrawingWidth(int frameWidth);
     void StoreGeometry();
+    // The frame moved or was resized, or a list column was: stored soon.
+    void GeometryChanged();
+    void BindAutosaveTimers();
+    // The recent-file list changed: shown in the menu and stored.
     void ShowRecentFiles();
     void MarkModified();
     // "*" for unsaved changes, then the job's file or "Nuova commessa".

@@ -13,7 +13,10 @@ void CMainFrame::RecomputeAllWindows()
     CCommessa* job = wxGetApp().m_commessa.get();
     if (!job || job->Serramenti.empty())
         return;
+    // Long: shown with progress, and the user may stop it, which changes nothing.
     const JobRecompute recompute = RecomputeJob(*job);
+    if (recompute.cancelled)
+        return;
     RecomputeChangesDialog dialog(this, job->Serramenti, recompute);
     if (dialog.ShowModal() != wxID_OK)
         return;
