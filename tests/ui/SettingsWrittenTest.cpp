@@ -131,7 +131,7 @@ TEST_F(SettingsWrittenTest, RecentFilesFoldersDefaultsAndTheLastProfileAreWritte
     CAppSettings disk = SettingsOnDisk();
     ASSERT_EQ(disk.m_fileHistory.GetCount(), 1u);
     EXPECT_EQ(disk.m_fileHistory.GetFile(0), path);
-    EXPECT_EQ(disk.LastFolder, folder);
+    EXPECT_EQ(disk.LastJobFolder, folder);
 
     // A recent file that has gone leaves the list, on disk too.
     wxRemoveFile(path);
