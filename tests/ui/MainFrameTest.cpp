@@ -18,6 +18,7 @@
 #include "app/KalvexApp.h"
 #include "catalogue/Formatting.h"
 #include "document/Autosave.h"
+#include "document/JobFileWriter.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/WindowListCtrl.h"
 #include "window/DatiSerramentoDialog.h"
@@ -269,6 +270,26 @@ TEST_F(MainFrameTest, ClosingWithUnsavedChangesTheUserWantedSavedKeepsTheWindow)
         "question: La commessa corrente e' modificata ma non e' stata salvata.\n\nVuoi salvare i dati prima di "
         "proseguire?\nerror: E' necessario digitare il cliente\n");
     EXPECT_FALSE(frame->IsBeingDeleted());
+}
+
+// A close that cannot wait (the session ends) after a save that did not
+// happen keeps the unsaved work where the next start finds it.
+TEST_F(MainFrameTest, AClosingSessionKeepsTheWorkItCouldNotSave)
+{
+    frame->StartAutosave(app.dir.File("state"), 30);
+    frame->m_txtCliente->SetValue("");
+    frame->m_txtDescrizione->SetValue("da salvare");
+    ASSERT_TRUE(Job().Modificata);
+    const wxString autosaved = frame->m_autosave->JobPath();
+    ASSERT_FALSE(wxFileExists(autosaved));
+    app.messages.ScriptAnswers({true}); // Yes, save: but there is no client, so nothing is saved
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+    close.SetEventObject(frame);
+    close.SetCanVeto(false);
+    frame->GetEventHandler()->ProcessEvent(close);
+    EXPECT_FALSE(close.GetVeto());
+    ASSERT_TRUE(wxFileExists(autosaved));
+    EXPECT_EQ(ReadFileBytes(autosaved), JobFileBytes(Job()));
 }
 
 // The question before new, open, recent and close: Yes saves and goes on, No

@@ -276,13 +276,17 @@ void CMainFrame::BindEvents()
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     const CCommessa* job = wxGetApp().m_commessa.get();
+    // Saved, or the changes given up: a clean exit.
+    const bool clean = !job || !job->Modificata || AskSaveChanges();
     // Keep the window open when the user wanted to save and the save did not happen.
-    if (job && job->Modificata && !AskSaveChanges() && event.CanVeto()) {
+    if (!clean && event.CanVeto()) {
         event.Veto();
         return;
     }
-    // A clean exit: saved, or the changes given up.
-    DropAutosave();
+    if (clean)
+        DropAutosave();
+    else if (m_autosave)
+        m_autosave->Write(*job); // the session ends regardless: the next start offers the work back
     Destroy();
 }
 
