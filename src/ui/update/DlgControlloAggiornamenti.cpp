@@ -111,8 +111,17 @@ void CDlgControlloAggiornamenti::OnInitDialog(wxInitDialogEvent& event)
         m_lblAggiornamentoProgramma, m_btnScaricaProgramma, m_lblScaricamento, m_gaugeScaricamento, m_btnAnnulla};
     for (wxWindow* control : hidden)
         control->Hide();
-    Layout();
+    FitToShownControls();
+    Centre(wxBOTH);
     event.Skip();
+}
+
+// As large as what it shows now: the dialog holds every control it may
+// show, most of them hidden at any time.
+void CDlgControlloAggiornamenti::FitToShownControls()
+{
+    Layout();
+    GetSizer()->SetSizeHints(this);
 }
 
 void CDlgControlloAggiornamenti::OnIdle(wxIdleEvent& event)
@@ -144,7 +153,7 @@ void CDlgControlloAggiornamenti::CheckVersions()
     m_btnScaricaProgramma->Show(check.programNewer);
     m_lblNessunAggiornamento->Show(!check.archiveNewer && !check.programNewer);
     m_lblRicerca->Hide(); // the search is over: what it found is shown instead
-    Layout();
+    FitToShownControls();
     // Keys go to the focused control: without one, Escape and Enter would
     // find nothing to close the dialog with.
     m_btnChiudi->SetFocus();
@@ -220,7 +229,7 @@ void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
     m_annullato = false;
     m_btnScaricaArchivi->Disable();
     m_btnScaricaProgramma->Disable();
-    Layout();
+    FitToShownControls();
     // GTK sends keys to the focused control: left on the disabled button
     // they would be lost, Escape included.
     m_btnAnnulla->SetFocus();

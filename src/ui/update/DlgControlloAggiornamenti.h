@@ -87,4 +87,5 @@ public:
 
 private:
     void Init();
+    void FitToShownControls();
 };
