@@ -32,6 +32,7 @@
 #include <string>
 
 #include "RatioReporter.h"
+#include "SampleWindows.h"
 #include "document/Autosave.h"
 #include "document/Commessa.h"
 #include "document/JobHistory.h"
@@ -40,22 +41,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto SLICE = std::chrono::milliseconds(8); // the main frame's budget per tick
-
-CSerramento MakeWindow(int i)
-{
-    CSerramento w;
-    w.Nome = wxString::Format("Finestra %d", i);
-    w.Quantita = 1 + i % 4;
-    w.LarghezzaAnta = 500 + i % 900;
-    w.AltezzaAnta = 800 + i % 1500;
-    w.SpessoreVetro = 24;
-    w.TipoCerniera = 1 + i % 6;
-    w.CodiceComandoID = 1117;
-    for (int k = 0; k < 14; ++k)
-        w.Articoli.emplace_back(
-            wxString::Format("7150.%d", k), "", "Kit anta ribalta base", 10, k % 3 ? "RAL9010" : "", 1 + k % 3);
-    return w;
-}
 
 // A job opened from a file: unmodified, nothing of it serialised yet.
 struct OpenedJob {
@@ -75,7 +60,7 @@ struct OpenedJob {
         job.Profilo = 201;
         job.Serramenti.reserve(static_cast<std::size_t>(windows));
         for (int i = 0; i < windows; ++i)
-            job.Serramenti.push_back(MakeWindow(i));
+            job.Serramenti.push_back(BenchWindow(i, 14));
         history.Clear();
     }
     // What the user does between two ticks.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "SampleWindows.h"
 #include "document/Commessa.h"
 #include "document/JobFileWriter.h"
 
@@ -35,20 +36,8 @@ std::unique_ptr<CCommessa> MakeJob(int windows)
     job->Descrizione = "Condominio via Roma 12";
     job->Estrusore = 3;
     job->Profilo = 302;
-    for (int i = 0; i < windows; ++i) {
-        CSerramento w;
-        w.Nome = wxString::Format("Finestra %d", i);
-        w.Quantita = 1 + i % 4;
-        w.LarghezzaAnta = 500 + i % 900;
-        w.AltezzaAnta = 800 + i % 1500;
-        w.SpessoreVetro = 24;
-        w.TipoCerniera = 1 + i % 6;
-        w.CodiceComandoID = 1117;
-        for (int k = 0; k < 30; ++k)
-            w.Articoli.emplace_back(
-                wxString::Format("7150.%d", k), "", "Kit anta ribalta base", 10, k % 3 ? "RAL9010" : "", 1 + k % 3);
-        job->AddSerramento(w);
-    }
+    for (int i = 0; i < windows; ++i)
+        job->AddSerramento(BenchWindow(i, 30));
     return job;
 }
 

@@ -104,6 +104,27 @@ protected:
         return closedByItself;
     }
 
+    // Runs the update command over parent as the main frame does; once the
+    // dialog's check has run, clicks the button press names in it.
+    static UpdateCheckOutcome RunCheckClicking(
+        wxWindow* parent, const std::function<wxButton*(CDlgControlloAggiornamenti&)>& press)
+    {
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            auto* dialog
+                = wxDynamicCast(wxWindow::FindWindowById(CDlgControlloAggiornamenti::ID_DLGCONTROLLOAGGIORNAMENTI),
+                    CDlgControlloAggiornamenti);
+            if (dialog && dialog->IsModal() && dialog->m_controlloEseguito) {
+                timer.Stop();
+                Click(press(*dialog));
+            }
+        });
+        timer.Start(20);
+        const UpdateCheckOutcome outcome = RunUpdateCheck(parent);
+        timer.Stop();
+        return outcome;
+    }
+
     static std::set<std::string> Shown(CDlgControlloAggiornamenti& dialog)
     {
         const std::map<std::string, wxWindow*> controls = {
@@ -347,19 +368,7 @@ TEST_F(UpdateDialogTest, TheMainWindowGetsTheFocusBack)
         Pump(100);
         ASSERT_EQ(wxWindow::FindFocus(), text);
         app.messages.Clear();
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            auto* dialog
-                = wxDynamicCast(wxWindow::FindWindowById(CDlgControlloAggiornamenti::ID_DLGCONTROLLOAGGIORNAMENTI),
-                    CDlgControlloAggiornamenti);
-            if (dialog && dialog->IsModal() && dialog->m_controlloEseguito) {
-                timer.Stop();
-                Click(dialog->m_btnChiudi);
-            }
-        });
-        timer.Start(20);
-        RunUpdateCheck(text);
-        timer.Stop();
+        RunCheckClicking(text, [](CDlgControlloAggiornamenti& dialog) { return dialog.m_btnChiudi; });
         EXPECT_EQ(app.messages.Messages().size(), c.archiveFile ? 0u : 1u) << app.messages.Transcript();
         Pump(300);
         EXPECT_EQ(wxWindow::FindFocus(), text);
@@ -454,19 +463,9 @@ TEST_F(UpdateDialogTest, TheProgramDownloadOpensTheBrowserAndTellsTheFrame)
             opened = url;
             return browserStarts;
         });
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            auto* dialog
-                = wxDynamicCast(wxWindow::FindWindowById(CDlgControlloAggiornamenti::ID_DLGCONTROLLOAGGIORNAMENTI),
-                    CDlgControlloAggiornamenti);
-            if (dialog && dialog->IsModal() && dialog->m_controlloEseguito) {
-                timer.Stop();
-                Click(dialog->m_btnScaricaProgramma);
-            }
-        });
-        timer.Start(20);
-        const bool browserStarted = RunUpdateCheck(nullptr).programDownloadOpened;
-        timer.Stop();
+        const bool browserStarted = RunCheckClicking(nullptr, [](CDlgControlloAggiornamenti& dialog) {
+            return dialog.m_btnScaricaProgramma;
+        }).programDownloadOpened;
         SetBrowserLauncher(previous);
         EXPECT_EQ(browserStarted, browserStarts);
         EXPECT_EQ(opened, baseURL + "corvane-0.9.tar.gz");

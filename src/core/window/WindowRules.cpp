@@ -295,24 +295,23 @@ ValidationFailure WindowEditor::FirstFailingRule()
     const int H = s.AltezzaAnta;
     const int G = s.SpessoreVetro;
     const bool flush = s.TipoCerniera == 4 || s.TipoCerniera == 5 || s.TipoCerniera == 6;
-    // An empty field was never filled in; a 0 typed is a size out of range.
-    const auto empty = [](const wxString& text) { return IsBlankText(text); };
 
-    if (empty(s.Nome))
+    if (IsBlankText(s.Nome))
         return {_("Nome del serramento mancante"), ID_NOME};
     if (s.Quantita <= 0)
         return {_("Quantita' mancante"), ID_QUANTITA};
-    if (empty(m_bufLarghezzaAnta))
+    // An empty size was never filled in; a 0 typed is a size out of range.
+    if (IsBlankText(m_bufLarghezzaAnta))
         return {_("Larghezza anta mancante"), ID_LARGHEZZA_ANTA};
     if (flush && (W < 360 || W > 1500))
         return {_("La larghezza anta deve essere compresa tra 360 e 1500"), ID_LARGHEZZA_ANTA};
     if (!flush && (W < 360 || W > 1700))
         return {_("La larghezza anta deve essere compresa tra 360 e 1700"), ID_LARGHEZZA_ANTA};
-    if (empty(m_bufAltezzaAnta))
+    if (IsBlankText(m_bufAltezzaAnta))
         return {_("Altezza anta mancante"), ID_ALTEZZA_ANTA};
     if (H < 700 || H > 2700)
         return {_("L'altezza anta deve essere compresa tra 700 e 2700"), ID_ALTEZZA_ANTA};
-    if (empty(m_bufSpessoreVetro))
+    if (IsBlankText(m_bufSpessoreVetro))
         return {_("Spessore vetro mancante"), ID_SPESSORE_VETRO};
     if (G < 4 || G > 50)
         return {_("Lo spessore del vetro deve essere compreso tra 4 e 50"), ID_SPESSORE_VETRO};

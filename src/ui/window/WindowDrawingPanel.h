@@ -3,13 +3,12 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
-class wxGraphicsContext;
-
 #include <memory>
 
 #include "drawing/WindowDrawing.h"
 
 class CSerramento;
+class wxGraphicsContext;
 
 // Shows the drawing of one window type, scaled to the panel's size and
 // drawn again whenever the window or the size changes. Without a window it
