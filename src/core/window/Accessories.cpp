@@ -10,6 +10,7 @@
 #include "catalogue/CatalogueQueries.h"
 #include "window/ArticleColumns.h"
 #include "window/WindowEditor.h"
+#include "window/WindowLimits.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ void WindowEditor::AddSecondSashAccessories(std::vector<CArticolo>& articles)
 {
     const CSerramento& s = m_serramento;
     const bool boltAndNose = s.ChiusuraAntaAffiancata == 1;
-    if ((s.AltezzaAnta > 1400 || s.Kit6PuntiChiusura) && !AddArticleById(articles, SECOND_SASH_TALL, wxString(), 1))
+    if ((IsTallSash(s.AltezzaAnta) || s.Kit6PuntiChiusura)
+        && !AddArticleById(articles, SECOND_SASH_TALL, wxString(), 1))
         return;
     // Two bolts, or one bolt and the nose.
     if (!AddArticleById(articles, s.PalettoID, wxString(), boltAndNose ? 1 : 2))

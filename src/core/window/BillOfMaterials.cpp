@@ -10,34 +10,9 @@
 #include "catalogue/Formatting.h"
 #include "window/ArticleColumns.h"
 #include "window/WindowEditor.h"
+#include "window/WindowLimits.h"
 
 namespace {
-
-bool IsFlushHinge(int tipoCerniera) { return tipoCerniera >= 4 && tipoCerniera <= 6; }
-
-// The message of the first size check the window fails, or empty. A size
-// of 0 is not entered yet and passes.
-wxString SizeCheckMessage(const CSerramento& s)
-{
-    const int w = s.LarghezzaAnta;
-    const int h = s.AltezzaAnta;
-    const int g = s.SpessoreVetro;
-    if (IsFlushHinge(s.TipoCerniera)) {
-        if (w > 0 && (w < 360 || w > 1500))
-            return _("La larghezza anta deve essere compresa tra 360 e 1500");
-    } else if (w > 0 && (w < 360 || w > 1700)) {
-        return _("La larghezza anta deve essere compresa tra 360 e 1700");
-    }
-    if (s.Tipologia == 1 && s.ChiusuraAntaAffiancata == 1 && w > 0 && (w < 430 || w > 849))
-        return _("La larghezza anta deve essere compresa tra 430 e 849");
-    if (h > 0 && (h < 700 || h > 2700))
-        return _("L'altezza anta deve essere compresa tra 700 e 2700");
-    if (g > 0 && (g < 4 || g > 50))
-        return _("Lo spessore del vetro deve essere compreso tra 4 e 50");
-    if (w > 1400 && s.Fulcro == 0)
-        return _("NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale");
-    return wxString();
-}
 
 // Data the user has not entered yet: nothing to compute and nothing to say.
 bool IsIncomplete(const CSerramento& s)
@@ -71,7 +46,7 @@ void WindowEditor::UpdateArticles()
 
     const ClientDataTipoCerniera& hinge = *m_choTipoCerniera.Selected();
     if (!hinge.feasible) {
-        if (hinge.maxGlass >= 4)
+        if (hinge.maxGlass >= GLASS_THICKNESS.min)
             AddMessageRow(_("NON ESEGUIBILE: spessore massimo del vetro (mm):") + " " + FormatInt(hinge.maxGlass));
         else if (NoHingeTypeFeasible())
             AddMessageRow(NotFeasibleMessage());
@@ -109,7 +84,7 @@ void WindowEditor::UpdateArticles()
         ReplaceArticleCode(articles, "7150.2L", 1813);
         ReplaceArticleCode(articles, "7150.2R", 1814);
     }
-    if (s.TipoCerniera >= 3 && s.TipoCerniera <= 6) {
+    if (HingeClass(s.TipoCerniera).reinforcedGears) {
         if (s.Fulcro == 0) {
             ReplaceArticleCode(articles, "7150.L", 1815);
             ReplaceArticleCode(articles, "7150.R", 1816);

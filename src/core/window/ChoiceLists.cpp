@@ -12,35 +12,9 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"
 #include "window/WindowEditor.h"
+#include "window/WindowLimits.h"
 
 namespace {
-
-struct HingeType {
-    int code;
-    const char* text;
-    int a, b, c; // load parameters of MaxGlassThickness
-    bool flush;
-};
-
-const HingeType HINGE_TYPES[] = {
-    {1, wxTRANSLATE("Portata max 110 Kg sormonto"), 110, 40, 100, false},
-    {2, wxTRANSLATE("Portata max 140 Kg sormonto"), 140, 60, 130, false},
-    {3, wxTRANSLATE("Portata max 170 Kg sormonto"), 170, 60, 130, false},
-    {4, wxTRANSLATE("Portata max 70 Kg compl. int."), 110, 25, 70, true},
-    {5, wxTRANSLATE("Portata max 70 Kg compl. int. dente 4 mm"), 110, 25, 70, true},
-    {6, wxTRANSLATE("Portata max 70 Kg compl. int. H battuta 10 mm"), 110, 25, 70, true},
-};
-
-// Hinge articles whose finish lists give the hinge finishes, by hinge type
-// and pack: {standard, industrial}.
-int HingeFinishArticle(int hingeType, int pack)
-{
-    static const int articles[6][2]
-        = {{1717, 1718}, {1722, 1718}, {1723, 1724}, {1719, 1719}, {1720, 1720}, {1899, 1899}};
-    if (hingeType < 1 || hingeType > 6)
-        return 0;
-    return articles[hingeType - 1][pack == 0 ? 0 : 1];
-}
 
 // ⌊u⌋, or ⌊u⌋ + 1 when the next load step already reaches a thicker glass.
 // A limit that is not a number, or does not fit an int, makes the type unusable.
@@ -72,7 +46,8 @@ wxString HingeTypeText(const HingeType& type, bool notFeasible)
 std::vector<wxString> WindowEditor::HingeTypeTexts()
 {
     std::vector<wxString> texts;
-    for (const HingeType& type : HINGE_TYPES) {
+    for (int code = 1; code <= HINGE_TYPE_COUNT; ++code) {
+        const HingeType& type = HingeClass(code);
         texts.push_back(HingeTypeText(type, false));
         texts.push_back(HingeTypeText(type, true));
     }
@@ -99,7 +74,7 @@ int WindowEditor::MaxGlassThickness(int H, int L, int a, int b, int c)
 
 void WindowEditor::AddHingeType(int code)
 {
-    const HingeType& type = HINGE_TYPES[code - 1];
+    const HingeType& type = HingeClass(code);
     const CSerramento& s = m_serramento;
     const int maxGlass = MaxGlassThickness(s.AltezzaAnta, s.LarghezzaAnta, type.a, type.b, type.c);
     const bool feasible = maxGlass > 0 && s.SpessoreVetro <= maxGlass;
@@ -114,7 +89,7 @@ void WindowEditor::FillHingeTypes()
     m_rows.clear();
     m_choTipoCerniera.Clear();
     if (JobEstrusore() == NO_EXTRUDER) {
-        for (int code = 1; code <= 6; ++code)
+        for (int code = 1; code <= HINGE_TYPE_COUNT; ++code)
             AddHingeType(code);
     } else {
         // A flush profile takes exactly one flush hinge type, always selected.
@@ -152,7 +127,9 @@ void WindowEditor::FillFinishes(ChoiceState<ClientDataFiniture>& choice, int art
 
 void WindowEditor::FillHingeFinishes()
 {
-    FillFinishes(m_choFinituraCerniera, HingeFinishArticle(m_serramento.TipoCerniera, m_serramento.Confezionamento));
+    // Any pack but the standard one counts as industrial.
+    const int pack = m_serramento.Confezionamento == 0 ? 0 : 1;
+    FillFinishes(m_choFinituraCerniera, HingeClass(m_serramento.TipoCerniera).finishArticle[pack]);
 }
 
 void WindowEditor::FillHandleFinishes() { FillFinishes(m_choFinituraComando, m_serramento.CodiceComandoID); }

@@ -7,7 +7,7 @@ struct ClientDataTipoCerniera {
     int code = 0;          // 1 to 6
     bool feasible = false; // the window can be made with this hinge type
     int maxGlass = 0;      // maximum glass thickness, mm
-    bool flush = false;    // types 4 to 6
+    bool flush = false;    // HingeClass(code).flush
 };
 
 // Hinge finish and handle finish: T_FINISHINGS.ID.

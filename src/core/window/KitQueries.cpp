@@ -9,6 +9,7 @@
 
 #include "catalogue/Formatting.h"
 #include "window/WindowEditor.h"
+#include "window/WindowLimits.h"
 
 namespace {
 
@@ -36,32 +37,18 @@ void AppendOperation(wxString& sql, const wxString& table, int manovra)
     sql += manovra == 1 ? wxS(".MAN_LOGICA = 'T' ") : wxS(".MAN_TRADIZIONALE = 'T' ");
 }
 
-// The load-class test of a hinge type, after the table name; nullptr for no type.
-const wchar_t* LoadColumn(int tipoCerniera)
-{
-    switch (tipoCerniera) {
-    case 1: return wxS(".PORTATA_110 = 'T' ");
-    case 2: return wxS(".PORTATA_140 = 'T' ");
-    case 3: return wxS(".PORTATA_170 = 'T' ");
-    case 4: return wxS(".PORTATA_70 = 'T' ");
-    case 5: return wxS(".PORTATA_70_CON_DENTE = 'T' ");
-    case 6: return wxS(".PORTATA_70_BATTUTA_10 = 'T' ");
-    default: return nullptr;
-    }
-}
-
 // Without a hinge type every load class is listed.
 void AppendLoadClass(wxString& sql, const wxString& table, int tipoCerniera)
 {
-    const wchar_t* column = LoadColumn(tipoCerniera);
+    const wchar_t* column = HingeClass(tipoCerniera).loadColumn;
     if (!column)
         return;
     sql += wxS("AND ");
     sql += table;
+    sql += wxS('.');
     sql += column;
+    sql += wxS(" = 'T' ");
 }
-
-bool IsFlushHinge(int tipoCerniera) { return tipoCerniera >= 4 && tipoCerniera <= 6; }
 
 // The arms tables share their filters: operation, width range, height range.
 void AppendArmsFilters(wxString& sql, const wxString& table, const CSerramento& s)
@@ -108,8 +95,8 @@ wxString WindowEditor::GetKitBaseQuery() const
     const CSerramento& s = m_serramento;
     const wxString table = wxS("KVX_KIT_BASE");
     wxString sql = BuildKitQuery(table, false, wxString());
-    sql += IsFlushHinge(s.TipoCerniera) ? wxS("AND KVX_KIT_BASE.COMPLANARE = 'T' ")
-                                        : wxS("AND KVX_KIT_BASE.SORMONTO = 'T' ");
+    sql += HingeClass(s.TipoCerniera).flush ? wxS("AND KVX_KIT_BASE.COMPLANARE = 'T' ")
+                                            : wxS("AND KVX_KIT_BASE.SORMONTO = 'T' ");
     AppendOperation(sql, table, s.Manovra);
     sql += s.Fulcro == 1 ? wxS("AND KVX_KIT_BASE.FULCRO_ORIZZONTALE = 'T' ")
                          : wxS("AND KVX_KIT_BASE.FULCRO_VERTICALE = 'T' ");

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "window/WindowEditor.h"
+#include "window/WindowLimits.h"
 
 namespace {
 
@@ -55,6 +56,14 @@ constexpr RodBand ROD_D[] = {
     {510, 1199, 1725},
     {1200, 1700, 1726},
 };
+
+// The bands follow the sash limits: a size the rules let through finds its
+// rod A and rod B, and the eight-point kit its rod D.
+static_assert(ROD_A[0].from == SASH_HEIGHT.min && ROD_A[std::size(ROD_A) - 1].to == SASH_HEIGHT.max);
+static_assert(ROD_B_SUPPLIED_FROM == SASH_WIDTH_OVERLAPPING.min && ROD_B_SUPPLIED_TO + 1 == ROD_B[0].from);
+static_assert(ROD_B[std::size(ROD_B) - 1].to == SASH_WIDTH_OVERLAPPING.max);
+static_assert(ROD_C[0].from == SASH_HEIGHT.min && ROD_C[std::size(ROD_C) - 1].to == SASH_HEIGHT.max);
+static_assert(ROD_D[0].from == KIT8_MIN_WIDTH && ROD_D[std::size(ROD_D) - 1].to == SASH_WIDTH_OVERLAPPING.max);
 
 // The article of the band holding size, or 0 outside every band.
 template <std::size_t N> int RodArticle(const RodBand (&bands)[N], int size)

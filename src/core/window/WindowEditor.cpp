@@ -10,6 +10,7 @@
 #include "document/Commessa.h"
 #include "document/IntegerText.h"
 #include "document/WindowFields.h"
+#include "window/WindowLimits.h"
 
 #include <algorithm>
 #include <climits>
@@ -262,8 +263,7 @@ wxString WindowEditor::NotFeasibleMessage() const
     if (m_serramento.LarghezzaAnta <= 0 || m_serramento.AltezzaAnta <= 0)
         return _("Non eseguibile: larghezza o altezza anta mancante");
     const int thickest = ThickestGlassAllowed();
-    // No glass is thinner than 4 mm.
-    if (thickest < 4)
+    if (thickest < GLASS_THICKNESS.min)
         return _("Non eseguibile: nessuna cerniera per queste misure");
     return wxString::Format(_("Non eseguibile: vetro massimo %d mm con ogni cerniera"), thickest);
 }

@@ -8,6 +8,7 @@
 #include "catalogue/Formatting.h"
 #include "catalogue/MessageBoxes.h"
 #include "window/WindowEditor.h"
+#include "window/WindowLimits.h"
 
 // The totals follow the quantity while it is typed; the articles stay as they are.
 void WindowEditor::OnQuantitaText()
@@ -38,7 +39,7 @@ void WindowEditor::OnSpessoreVetroText()
     if (m_filling)
         return;
     TransferDataFromWindow();
-    if (m_serramento.SpessoreVetro >= 4) {
+    if (m_serramento.SpessoreVetro >= GLASS_THICKNESS.min) {
         FillHingeTypes();
         UpdateArticles();
     } else {
@@ -168,8 +169,7 @@ void WindowEditor::OnKit6Click() { UpdateArticles(); }
 void WindowEditor::OnUpdateKit6()
 {
     TransferDataFromWindow();
-    // A sash higher than 1400 mm always needs the six-point kit.
-    if (m_serramento.AltezzaAnta > 1400) {
+    if (IsTallSash(m_serramento.AltezzaAnta)) {
         m_chkKit6.enabled = false;
         m_chkKit6.checked = true;
     } else {
@@ -182,12 +182,12 @@ void WindowEditor::OnKit8Click() { UpdateArticles(); }
 void WindowEditor::OnUpdateKit8()
 {
     TransferDataFromWindow();
-    // Wider than 1400 mm it is required; narrower than 510 mm it does not fit.
+    // A wide sash requires it; a narrow one has no room for it.
     const int width = m_serramento.LarghezzaAnta;
-    if (width > 1400) {
+    if (IsWideSash(width)) {
         m_chkKit8.enabled = false;
         m_chkKit8.checked = true;
-    } else if (width < 510) {
+    } else if (!Kit8Fits(width)) {
         m_chkKit8.enabled = false;
         m_chkKit8.checked = false;
     } else {
@@ -239,7 +239,7 @@ void WindowEditor::OnAltezzaAntaKillFocus()
     if (!m_txtAltezzaAnta.modified)
         return;
     TransferDataFromWindow();
-    if (m_serramento.AltezzaAnta <= 1400 && m_chkKit6.checked)
+    if (!IsTallSash(m_serramento.AltezzaAnta) && m_chkKit6.checked)
         m_chkKit6.checked = false;
     FillHingeTypes();
     UpdateArticles();
@@ -291,45 +291,24 @@ ValidationFailure WindowEditor::FirstFailingRule()
 {
     TransferDataFromWindow();
     const CSerramento& s = m_serramento;
-    const int W = s.LarghezzaAnta;
-    const int H = s.AltezzaAnta;
-    const int G = s.SpessoreVetro;
-    const bool flush = s.TipoCerniera == 4 || s.TipoCerniera == 5 || s.TipoCerniera == 6;
 
     if (IsBlankText(s.Nome))
         return {_("Nome del serramento mancante"), ID_NOME};
     if (s.Quantita <= 0)
         return {_("Quantita' mancante"), ID_QUANTITA};
     // An empty size was never filled in; a 0 typed is a size out of range.
-    if (IsBlankText(m_bufLarghezzaAnta))
-        return {_("Larghezza anta mancante"), ID_LARGHEZZA_ANTA};
-    if (flush && (W < 360 || W > 1500))
-        return {_("La larghezza anta deve essere compresa tra 360 e 1500"), ID_LARGHEZZA_ANTA};
-    if (!flush && (W < 360 || W > 1700))
-        return {_("La larghezza anta deve essere compresa tra 360 e 1700"), ID_LARGHEZZA_ANTA};
-    if (IsBlankText(m_bufAltezzaAnta))
-        return {_("Altezza anta mancante"), ID_ALTEZZA_ANTA};
-    if (H < 700 || H > 2700)
-        return {_("L'altezza anta deve essere compresa tra 700 e 2700"), ID_ALTEZZA_ANTA};
-    if (IsBlankText(m_bufSpessoreVetro))
-        return {_("Spessore vetro mancante"), ID_SPESSORE_VETRO};
-    if (G < 4 || G > 50)
-        return {_("Lo spessore del vetro deve essere compreso tra 4 e 50"), ID_SPESSORE_VETRO};
-    if (s.Tipologia == 1 && s.LarghezzaAntaAffiancata <= 0)
-        return {_("Larghezza anta affiancata mancante"), ID_LARGHEZZA_AFFIANCATA};
-    if (W > 1400 && s.Fulcro == 0)
-        return {
-            _("NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale"), ID_FULCRO};
-    // The kit cannot be chosen below 510 mm: the width is what to change.
-    if (s.Kit8PuntiChiusura && W < 510)
-        return {_("Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a 510"),
-            ID_LARGHEZZA_ANTA};
+    const EnteredSizes typed{
+        !IsBlankText(m_bufLarghezzaAnta), !IsBlankText(m_bufAltezzaAnta), !IsBlankText(m_bufSpessoreVetro)};
+    const ValidationFailure size = SizeValidationFailure(s, typed);
+    if (!size.message.empty())
+        return size;
     if (!m_choTipoCerniera.HasSelection())
         return {_("Non e' stata selezionata nessuna cerniera"), ID_TIPO_CERNIERA};
     // The sizes are in range: a glass too thick for them, or a sash no
     // hinge type carries at all.
     if (NoHingeTypeFeasible())
-        return {NotFeasibleMessage(), ThickestGlassAllowed() >= 4 ? ID_SPESSORE_VETRO : ID_LARGHEZZA_ANTA};
+        return {NotFeasibleMessage(),
+            ThickestGlassAllowed() >= GLASS_THICKNESS.min ? ID_SPESSORE_VETRO : ID_LARGHEZZA_ANTA};
     if (IsHingeTypeUnfeasible(m_choTipoCerniera.selection))
         return {_("Non eseguibile con la cerniera selezionata"), ID_TIPO_CERNIERA};
     if (!m_choFinituraCerniera.HasSelection())
