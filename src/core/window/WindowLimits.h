@@ -20,22 +20,23 @@ struct SizeRange {
     constexpr bool Holds(int size) const { return size >= min && size <= max; }
 };
 
-constexpr SizeRange SASH_WIDTH_OVERLAPPING{
+inline constexpr SizeRange SASH_WIDTH_OVERLAPPING{
     360, 1700, wxTRANSLATE("La larghezza anta deve essere compresa tra 360 e 1700")};
-constexpr SizeRange SASH_WIDTH_FLUSH{360, 1500, wxTRANSLATE("La larghezza anta deve essere compresa tra 360 e 1500")};
+inline constexpr SizeRange SASH_WIDTH_FLUSH{
+    360, 1500, wxTRANSLATE("La larghezza anta deve essere compresa tra 360 e 1500")};
 // A double window whose second sash is closed by one bolt and the nose.
-constexpr SizeRange SASH_WIDTH_BOLT_AND_NOSE{
+inline constexpr SizeRange SASH_WIDTH_BOLT_AND_NOSE{
     430, 849, wxTRANSLATE("La larghezza anta deve essere compresa tra 430 e 849")};
-constexpr SizeRange SASH_HEIGHT{700, 2700, wxTRANSLATE("L'altezza anta deve essere compresa tra 700 e 2700")};
-constexpr SizeRange GLASS_THICKNESS{4, 50, wxTRANSLATE("Lo spessore del vetro deve essere compreso tra 4 e 50")};
+inline constexpr SizeRange SASH_HEIGHT{700, 2700, wxTRANSLATE("L'altezza anta deve essere compresa tra 700 e 2700")};
+inline constexpr SizeRange GLASS_THICKNESS{4, 50, wxTRANSLATE("Lo spessore del vetro deve essere compreso tra 4 e 50")};
 
 // Sashes taller than this need the six-point kit (and a second sash its
 // extra part).
-constexpr int TALL_SASH_HEIGHT = 1400;
+inline constexpr int TALL_SASH_HEIGHT = 1400;
 // Sashes wider than this need the horizontal pivot and the eight-point kit.
-constexpr int WIDE_SASH_WIDTH = 1400;
+inline constexpr int WIDE_SASH_WIDTH = 1400;
 // The eight-point kit does not fit narrower sashes.
-constexpr int KIT8_MIN_WIDTH = 510;
+inline constexpr int KIT8_MIN_WIDTH = 510;
 
 constexpr bool IsTallSash(int height) { return height > TALL_SASH_HEIGHT; }
 constexpr bool IsWideSash(int width) { return width > WIDE_SASH_WIDTH; }
@@ -52,7 +53,7 @@ struct HingeType {
     int finishArticle[2];      // the article listing the hinge finishes: standard, industrial pack
 };
 
-constexpr int HINGE_TYPE_COUNT = 6;
+inline constexpr int HINGE_TYPE_COUNT = 6;
 
 // The hinge type of a TipoCerniera code. A code outside the six types (0:
 // none chosen) gets an overlapping type with no text, no load column and no
