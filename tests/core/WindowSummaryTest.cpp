@@ -1,24 +1,17 @@
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 
-#include <functional>
-
 #include "TempDir.h"
 #include "app/Constants.h"
 #include "mainframe/WindowListColumns.h"
 #include "mainframe/WindowSummary.h"
 #include "window/EditorContext.h"
+#include "window/ValidationCases.h"
 #include "window/WindowEditor.h"
 
 namespace {
 
-const wxString CATALOGUE_SQL
-    = "INSERT INTO T_ARTICLES (ID, CODE_COMPLETE, NUM_PIECES) VALUES (359, 'QXM4418', 1), (1796, 'QXM4471', 1), "
-      "(1760, 'P.60', 1), (1761, 'P.61', 1), (1717, 'H1717', 1), (1718, 'H1718', 1), (1130, 'CR.1130', 1);"
-      "INSERT INTO T_FINISHINGS VALUES (1, 'ARGENTO'), (2, 'BRONZO'), (7, 'ZINCATO');"
-      "INSERT INTO t_finishings_to_articles VALUES (1717, 1), (1718, 7), (1130, 1), (1130, 2);"
-      "INSERT INTO KVX_CREMONESI VALUES (1130, 'T', 'T', 1);"
-      "INSERT INTO t_profiles_to_articles VALUES (30, 359), (30, 1761);";
+const wxString& CATALOGUE_SQL = VALIDATION_CATALOGUE_SQL;
 
 // Complete in a job with an extruder and profile 30.
 CSerramento GoodWindow()
@@ -98,56 +91,12 @@ TEST(WindowSummary, EveryHingeTypeShowsTheDialogsItemText)
 TEST(WindowSummary, TheStatusIsTheDialogsFirstValidationMessage)
 {
     EditorContext context(CATALOGUE_SQL);
-    const struct {
-        const char* name;
-        std::function<void(CSerramento&)> change;
-        const char* status;
-    } cases[] = {
-        {"complete", [](CSerramento&) {}, ""},
-        {"no name before anything else",
-            [](CSerramento& w) {
-                w.Nome.clear();
-                w.SpessoreVetro = 0;
-            },
-            "Nome del serramento mancante"},
-        {"double without the second sash", [](CSerramento& w) { w.Tipologia = 1; },
-            "Larghezza anta affiancata mancante"},
-        {"glass too thick for the hinge chosen",
-            [](CSerramento& w) {
-                w.LarghezzaAnta = 1700;
-                w.AltezzaAnta = 2700;
-                w.SpessoreVetro = 10;
-                w.Fulcro = 1;
-            },
-            "Non eseguibile con la cerniera selezionata"},
-        {"wide with the vertical pivot",
-            [](CSerramento& w) {
-                w.LarghezzaAnta = 1450;
-                w.SpessoreVetro = 10;
-            },
-            "NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale"},
-        // The rules force the horizontal pivot for a handle below 350 mm.
-        {"wide with a low handle",
-            [](CSerramento& w) {
-                w.LarghezzaAnta = 1450;
-                w.SpessoreVetro = 10;
-                w.AltCremMartInf350 = true;
-            },
-            ""},
-        // The rules take the eight-point kit off a narrow sash.
-        {"narrow with the eight-point kit",
-            [](CSerramento& w) {
-                w.LarghezzaAnta = 500;
-                w.Kit8PuntiChiusura = true;
-            },
-            ""},
-        {"a handle finish the handle lacks", [](CSerramento& w) { w.FinituraComandoID = 7; },
-            "Non e' stata selezionata nessuna finitura per cremonese o martellina"},
-    };
-    for (const auto& c : cases) {
+    for (const ValidationCase& c : ValidationCases()) {
+        if (c.typed)
+            continue;
         CSerramento w = GoodWindow();
         c.change(w);
-        EXPECT_EQ(WindowSummary::Status(w), c.status) << c.name;
+        EXPECT_EQ(WindowSummary::Status(w), c.afterRules ? c.afterRules : c.message) << c.name;
     }
     EXPECT_TRUE(context.messages.Messages().empty()) << context.messages.Transcript();
 }

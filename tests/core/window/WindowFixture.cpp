@@ -3,6 +3,7 @@
 #include "CatalogueFixture.h"
 #include "catalogue/CatalogueCheck.h"
 #include "window/WindowEditor.h"
+#include "window/WindowLimits.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void SelectHingeType(WindowEditor& editor, int code, bool feasible, int maxGlass
 {
     editor.m_choTipoCerniera.Clear();
     editor.m_choTipoCerniera.Append(
-        wxString::Format("type %d", code), ClientDataTipoCerniera{code, feasible, maxGlass, code >= 4});
+        wxString::Format("type %d", code), ClientDataTipoCerniera{code, feasible, maxGlass, HingeClass(code).flush});
     editor.m_choTipoCerniera.Select(0);
 }
 
