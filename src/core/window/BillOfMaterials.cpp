@@ -84,7 +84,7 @@ void WindowEditor::UpdateArticles()
         ReplaceArticleCode(articles, "7150.2L", 1813);
         ReplaceArticleCode(articles, "7150.2R", 1814);
     }
-    if (HingeClass(s.TipoCerniera).reinforcedGears) {
+    if (HingeClass(s.TipoCerniera).reinforcedGearboxes) {
         if (s.Fulcro == 0) {
             ReplaceArticleCode(articles, "7150.L", 1815);
             ReplaceArticleCode(articles, "7150.R", 1816);

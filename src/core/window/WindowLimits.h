@@ -1,9 +1,8 @@
 #pragma once
 
-// The sash limits and the hinge types in one place: every size bound a
-// window rule, the bill or the hardware choice tests, the messages that
-// name the size bounds, and what each hinge type implies for the rest of
-// the window.
+// The sash limits and the hinge types in one place: the size bounds that the
+// rules and the bill test, the messages that name them, and what each hinge
+// type means for the rest of the window.
 
 #include <wx/intl.h>
 #include <wx/string.h>
@@ -48,7 +47,7 @@ struct HingeType {
     const char* text;          // untranslated item text; nullptr for none
     int a, b, c;               // load parameters of MaxGlassThickness
     bool flush;                // sash width limits, base kit family, standard pack only
-    bool reinforcedGears;      // the gearboxes are exchanged for the reinforced ones
+    bool reinforcedGearboxes;  // the gearboxes are exchanged for the reinforced ones
     const wchar_t* loadColumn; // the PORTATA_ column of the kit tables; nullptr for none
     int finishArticle[2];      // the article listing the hinge finishes: standard, industrial pack
 };

@@ -206,7 +206,7 @@ TEST(WindowLimits, ACodeOutsideTheHingeTypesHasNoneOfTheirParts)
         EXPECT_EQ(type.code, 0);
         EXPECT_EQ(type.text, nullptr);
         EXPECT_FALSE(type.flush);
-        EXPECT_FALSE(type.reinforcedGears);
+        EXPECT_FALSE(type.reinforcedGearboxes);
         EXPECT_EQ(type.loadColumn, nullptr);
         EXPECT_EQ(type.finishArticle[0], 0);
         EXPECT_EQ(type.finishArticle[1], 0);
