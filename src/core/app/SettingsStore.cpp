@@ -4,6 +4,7 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/AppSettings.h"
 
