@@ -21,7 +21,7 @@ CliSession::CliSession()
         app->SetAppName("Corvane");
     }
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    m_settings.LoadSettings(*wxConfigBase::Get());
+    m_settings.LoadSettings(SettingsConfig());
     AppContext& context = CurrentApp();
     context.settings = &m_settings;
     context.catalogue = &m_catalogue;
@@ -36,6 +36,8 @@ CliSession::~CliSession()
     context.catalogue = nullptr;
 }
 
+wxConfigBase& CliSession::SettingsConfig() const { return *wxConfigBase::Get(); }
+
 bool CliSession::SetUpLanguage(const wxString& language)
 {
     int id = wxLANGUAGE_DEFAULT;
@@ -44,7 +46,7 @@ bool CliSession::SetUpLanguage(const wxString& language)
         if (id == wxLANGUAGE_UNKNOWN)
             return false;
     } else {
-        id = DefaultLanguage(ReadStoredLanguage(*wxConfigBase::Get()));
+        id = DefaultLanguage(ReadStoredLanguage(SettingsConfig()));
     }
     m_locale.Init(id, ProgramInstallLayout().localeFolder);
     CurrentApp().frenchInterface = IsFrenchCanonicalName(m_locale.GetCanonicalName());

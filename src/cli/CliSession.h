@@ -6,6 +6,8 @@
 #include "app/InterfaceLanguage.h"
 #include "catalogue/Catalogue.h"
 
+class wxConfigBase;
+
 // What a command of the command-line tool runs on: the interface and
 // catalogue language, the settings and the open catalogue, published
 // through the application context like the GUI does.
@@ -23,6 +25,8 @@ public:
     bool OpenCatalogue(const wxString& catalogue);
 
     CAppSettings& Settings() { return m_settings; }
+    // The desktop program's per-user settings store.
+    wxConfigBase& SettingsConfig() const;
     Catalogue& GetCatalogue() { return m_catalogue; }
     const wxString& ArchiveVersion() const { return m_archiveVersion; }
     const wxString& CataloguePath() const { return m_cataloguePath; }

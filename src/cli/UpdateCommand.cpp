@@ -22,7 +22,7 @@ void PrintLine(const wxString& what, const wxString& path, const wxString& date)
 
 int RunUpdate(CliSession& session, const Arguments&)
 {
-    const wxString baseURL = UpdateBaseURL();
+    const wxString baseURL = UpdateBaseURL(&session.SettingsConfig());
     const UpdateCheck check = CheckForUpdates(baseURL, session.ArchiveVersion(), PROGRAM_VERSION);
     if (!check.completed)
         return EXIT_ERROR;

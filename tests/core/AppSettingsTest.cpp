@@ -148,13 +148,13 @@ TEST(AppSettings, TheAutosaveIntervalIsReadWithinItsRange)
         auto config = ConfigAt(file);
         if (c.stored)
             config->Write("/Settings/AutosaveSeconds", c.value);
-        EXPECT_EQ(AutosaveSeconds(*config), c.seconds);
+        EXPECT_EQ(SettingsStore(*config).AutosaveSeconds(), c.seconds);
         CAppSettings s;
         s.LoadSettings(*config);
         EXPECT_EQ(s.AutosaveSeconds, c.seconds);
         // Written back, it keeps its meaning.
         s.SaveSettings(*config);
-        EXPECT_EQ(AutosaveSeconds(*config), c.seconds);
+        EXPECT_EQ(SettingsStore(*config).AutosaveSeconds(), c.seconds);
     }
 }
 

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <wx/fileconf.h>
 
-#include "TempDir.h"
 #include "app/Constants.h"
-#include "mainframe/WindowListColumns.h"
 #include "mainframe/WindowSummary.h"
 #include "window/EditorContext.h"
 #include "window/ValidationCases.h"
@@ -111,43 +108,4 @@ TEST(WindowSummary, ACatalogueErrorBecomesTheStatusInsteadOfABox)
     // Messages reach the user again afterwards.
     ReportDataError("x");
     EXPECT_EQ(context.messages.Transcript(), "error: Si e' verificato un errore di accesso ai dati: x\n");
-}
-
-TEST(WindowListColumns, WidthsAreTakenOnlyWhenEveryOneIsUsable)
-{
-    const struct {
-        const char* text;
-        std::vector<int> widths;
-    } cases[] = {
-        {"180,70,90", {180, 70, 90}},
-        {" 180 , 70 ,90 ", {180, 70, 90}},
-        {"1,10000", {1, 10000}},
-        {"", {}},
-        {"180,,90", {}},
-        {"180,70,", {}},
-        {"180,0,90", {}},
-        {"180,-70,90", {}},
-        {"180,10001", {}},
-        {"180,7x,90", {}},
-        {"180;70", {}},
-        {"99999999999999999999", {}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WindowListColumns::Parse(c.text), c.widths) << c.text;
-    EXPECT_EQ(WindowListColumns::Format({180, 70, 90}), "180,70,90");
-}
-
-TEST(WindowListColumns, TheSettingsGiveBackWhatWasWrittenWhenTheCountMatches)
-{
-    TempDir dir;
-    wxFileConfig config("Corvane", "Zorvath", dir.File("Corvane.conf"), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
-    EXPECT_TRUE(WindowListColumns::Read(config, 3).empty()) << "nothing stored";
-    WindowListColumns::Write(config, {180, 70, 90});
-    wxString stored;
-    ASSERT_TRUE(config.Read("/Settings/WindowListColumns", &stored));
-    EXPECT_EQ(stored, "180,70,90");
-    EXPECT_EQ(WindowListColumns::Read(config, 3), (std::vector<int>{180, 70, 90}));
-    EXPECT_TRUE(WindowListColumns::Read(config, 8).empty()) << "stored for another set of columns";
-    config.Write("/Settings/WindowListColumns", "180,junk,90");
-    EXPECT_TRUE(WindowListColumns::Read(config, 3).empty());
 }

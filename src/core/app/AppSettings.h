@@ -3,21 +3,13 @@
 #include <wx/string.h>
 
 #include "app/RecentFiles.h"
+#include "app/SettingsStore.h"
 
 class wxConfigBase;
 
-// The autosave interval, in seconds, the options offer.
-constexpr int MIN_AUTOSAVE_SECONDS = 10;
-constexpr int MAX_AUTOSAVE_SECONDS = 600;
-constexpr int DEFAULT_AUTOSAVE_SECONDS = 30;
-
-// The autosave interval from "/Settings/AutosaveSeconds": 30 by default, a
-// stored value brought within 10 s to 10 minutes; 0 (also for a stored 0
-// or a negative value) means no autosave.
-int AutosaveSeconds(const wxConfigBase& config);
-
 // The per-user settings, loaded at start-up and written back whenever the
-// user changes one (Store) as well as at exit.
+// user changes one (Store) as well as at exit. Where each one is kept in the
+// store is SettingsStore's business.
 class CAppSettings {
 public:
     void LoadSettings(wxConfigBase& config);

@@ -1,6 +1,5 @@
 #include "app/InterfaceLanguage.h"
 
-#include <wx/confbase.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/translation.h>
@@ -10,6 +9,7 @@
 #include <cstring>
 
 #include "app/LocalDates.h"
+#include "app/SettingsStore.h"
 
 namespace {
 
@@ -55,10 +55,7 @@ bool IsFrenchCanonicalName(const wxString& canonicalName) { return canonicalName
 
 int ReadStoredLanguage(wxConfigBase& config)
 {
-    config.SetPath("/Settings");
-    wxString stored;
-    config.Read("ui_language", &stored, wxString());
-    config.SetPath("/");
+    const wxString stored = SettingsStore(config).UiLanguage();
     if (stored.empty() || stored == "default")
         return wxLANGUAGE_DEFAULT;
     const wxLanguageInfo* info = wxLocale::FindLanguageInfo(stored);
@@ -107,8 +104,7 @@ wxArrayString LanguageChoiceTexts()
 
 int StoredLanguageChoice(wxConfigBase& config)
 {
-    wxString stored;
-    config.Read("/Settings/ui_language", &stored, wxString());
+    const wxString stored = SettingsStore(config).UiLanguage();
     if (stored.empty() || stored == "default")
         return 0;
     for (int i = 0; i < KNOWN_LANGUAGE_COUNT; ++i)
@@ -123,10 +119,8 @@ int StoredLanguageChoice(wxConfigBase& config)
 
 void StoreLanguageChoice(wxConfigBase& config, int choice)
 {
-    config.SetPath("/Settings");
     const bool known = choice >= 1 && choice <= KNOWN_LANGUAGE_COUNT;
-    config.Write("ui_language", known ? wxString(g_known[choice - 1].canonicalName) : wxString("default"));
-    config.SetPath("/");
+    SettingsStore(config).SetUiLanguage(known ? wxString(g_known[choice - 1].canonicalName) : wxString("default"));
 }
 
 void InterfaceLocale::Init(int language, const wxString& languagesDir)

@@ -1,6 +1,5 @@
 #include "update/CatalogueUpdate.h"
 
-#include <wx/config.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "app/Constants.h"
+#include "app/SettingsStore.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueCheck.h"
 #include "catalogue/MessageBoxes.h"
@@ -167,11 +167,10 @@ bool CheckNewCatalogue(const wxString& path)
     return true;
 }
 
-wxString UpdateBaseURL()
+wxString UpdateBaseURL(wxConfigBase* config)
 {
     const wxString fallback = CORVANE_UPDATE_BASE_URL;
-    wxConfigBase* config = wxConfigBase::Get(false);
-    return config ? config->Read("/Settings/UpdateBaseURL", fallback) : fallback;
+    return config ? SettingsStore(*config).UpdateBaseURL(fallback) : fallback;
 }
 
 UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion)

@@ -5,6 +5,7 @@
 #include "update/HttpTransfer.h"
 
 class Catalogue;
+class wxConfigBase;
 
 // The update subsystem's steps without any window: the version check, the
 // download of a remote file and the installation of a catalogue archive.
@@ -13,9 +14,10 @@ class Catalogue;
 extern const wxString ARCHIVE_VERSION_FILE; // "kvx_versione_archivi.txt"
 extern const wxString PROGRAM_VERSION_FILE; // "kvx_versione_programma.txt"
 
-// The base address of the update server (its path ends in "/version/"):
-// "/Settings/UpdateBaseURL" of the settings store, or the build's default.
-wxString UpdateBaseURL();
+// The base address of the update server (its path ends in "/version/"): the
+// one in the settings store, or the build's default when the store has none
+// or there is no store.
+wxString UpdateBaseURL(wxConfigBase* config);
 
 struct UpdateCheck {
     bool completed = false; // both version files were read

@@ -49,7 +49,7 @@ bool KalvexApp::OnInit()
     SetVendorName("Zorvath");
     SetAppName("Corvane");
     SetUpSettingsStore();
-    m_settings.LoadSettings(*wxConfigBase::Get());
+    m_settings.LoadSettings(SettingsConfig());
     m_printing = new CQDHtmlEasyPrinting("Corvane", nullptr);
 
     SetUpLanguage(ProgramInstallLayout().localeFolder);
@@ -77,7 +77,7 @@ bool KalvexApp::OnInit()
 
 int KalvexApp::OnExit()
 {
-    if (wxConfigBase* config = wxConfigBase::Get(false))
+    if (wxConfigBase* config = SettingsConfigIfAny())
         m_settings.SaveSettings(*config);
     delete m_printing;
     m_printing = nullptr;
@@ -92,9 +92,13 @@ int KalvexApp::OnExit()
 
 void KalvexApp::StoreSettings()
 {
-    if (wxConfigBase* config = wxConfigBase::Get(false))
+    if (wxConfigBase* config = SettingsConfigIfAny())
         m_settings.Store(*config);
 }
+
+wxConfigBase& KalvexApp::SettingsConfig() { return *wxConfigBase::Get(); }
+
+wxConfigBase* KalvexApp::SettingsConfigIfAny() { return wxConfigBase::Get(false); }
 
 void KalvexApp::ResetCommessa() { SetCommessa(std::make_unique<CCommessa>()); }
 
@@ -129,7 +133,7 @@ void KalvexApp::SetUpSettingsStore()
 
 void KalvexApp::SetUpLanguage(const wxString& localeFolder)
 {
-    const int language = DefaultLanguage(ReadStoredLanguage(*wxConfigBase::Get()));
+    const int language = DefaultLanguage(ReadStoredLanguage(SettingsConfig()));
     m_locale.Init(language, localeFolder);
     m_frenchInterface = IsFrenchCanonicalName(m_locale.GetCanonicalName());
     CurrentApp().frenchInterface = m_frenchInterface;

@@ -13,6 +13,7 @@
 #include "window/WindowPicture.h"
 
 class CQDHtmlEasyPrinting;
+class wxConfigBase;
 class WxMessageSink;
 class WxProgressSink;
 
@@ -40,6 +41,10 @@ public:
     // Writes the settings record into the store and the store to its file:
     // called wherever the user changes a setting, so that a crash loses none.
     void StoreSettings();
+    // The per-user settings store, made on first use, and the store only if
+    // one is open (none once the exit has flushed it).
+    wxConfigBase& SettingsConfig();
+    wxConfigBase* SettingsConfigIfAny();
 
     std::unique_ptr<CCommessa> m_commessa;
     Catalogue m_db;

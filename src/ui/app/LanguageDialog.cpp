@@ -1,7 +1,6 @@
 #include "app/LanguageDialog.h"
 
 #include <wx/choicdlg.h>
-#include <wx/config.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 
@@ -44,12 +43,12 @@ void GrowUntilEveryEntryShows(wxDialog& dialog)
 
 void ChooseLanguage()
 {
-    wxConfigBase* config = wxConfigBase::Get();
+    wxConfigBase& config = wxGetApp().SettingsConfig();
     const wxArrayString choices = LanguageChoiceTexts();
     wxSingleChoiceDialog dialog(nullptr, _("Select your preferred language"), _("Language selection"), choices, nullptr,
         wxCHOICEDLG_STYLE | wxCENTRE);
     // The choice in force is where the user starts.
-    dialog.SetSelection(StoredLanguageChoice(*config));
+    dialog.SetSelection(StoredLanguageChoice(config));
     dialog.SetSize(200, 150);
     dialog.Centre();
     dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
@@ -59,7 +58,7 @@ void ChooseLanguage()
     });
     if (dialog.ShowModal() != wxID_OK)
         return;
-    StoreLanguageChoice(*config, dialog.GetSelection());
+    StoreLanguageChoice(config, dialog.GetSelection());
     wxGetApp().StoreSettings();
     ShowInfoBox(_("You must restart the program for this change to take effect."));
 }

@@ -1,6 +1,5 @@
 #include "app/WindowLayout.h"
 
-#include <wx/config.h>
 #include <wx/display.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
@@ -9,6 +8,7 @@
 
 #include "app/Geometry.h"
 #include "app/KalvexApp.h"
+#include "app/SettingsStore.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ wxRect AreaOfWindow(const wxWindow* window)
 
 wxString CWindowLayout::Group() const
 {
-    return m_group.empty() ? wxString::Format("/WindowsLayout/%d", m_window->GetId()) : m_group;
+    return m_group.empty() ? SettingsStore::DialogLayoutGroup(m_window->GetId()) : m_group;
 }
 
 bool GeometryIsValid(int x, int y, int w, int h)
@@ -44,17 +44,12 @@ bool GeometryIsValid(int x, int y, int w, int h)
 
 void CWindowLayout::SaveLayout()
 {
-    wxConfigBase* config = wxConfigBase::Get(false);
+    wxConfigBase* config = wxGetApp().SettingsConfigIfAny();
     if (!config)
         return;
     const wxPoint position = m_window->GetPosition();
     const wxSize size = m_window->GetClientSize();
-    config->SetPath(Group());
-    config->Write("x", position.x);
-    config->Write("y", position.y);
-    config->Write("w", size.GetWidth());
-    config->Write("h", size.GetHeight());
-    config->SetPath("/");
+    SettingsStore(*config).SetLayout(Group(), StoredLayout{position.x, position.y, size.GetWidth(), size.GetHeight()});
     wxGetApp().StoreSettings(); // to the file at once, with the rest of the settings
 }
 
@@ -64,15 +59,10 @@ void CWindowLayout::SaveLayout()
 // not. A place counts while the title bar can still be taken with the mouse.
 void CWindowLayout::RestoreLayout()
 {
-    wxConfigBase* config = wxConfigBase::Get(false);
+    wxConfigBase* config = wxGetApp().SettingsConfigIfAny();
     if (!config)
         return;
-    config->SetPath(Group());
-    const int x = config->ReadLong("x", -1);
-    const int y = config->ReadLong("y", -1);
-    const int w = config->ReadLong("w", -1);
-    const int h = config->ReadLong("h", -1);
-    config->SetPath("/");
+    const auto [x, y, w, h] = SettingsStore(*config).Layout(Group());
 
     const wxRect before = m_window->GetRect();
     const wxSize frame = before.GetSize() - m_window->GetClientSize(); // decorations, if any

@@ -8,7 +8,7 @@ class wxWindow;
 bool GeometryIsValid(int x, int y, int w, int h);
 
 // Keeps a dialog's position and client size in the settings store, in the
-// group "/WindowsLayout/<window id>", or in a group of its own.
+// group of its window identifier, or in a group of its own.
 class CWindowLayout {
 public:
     explicit CWindowLayout(wxWindow* window) : m_window(window) { }

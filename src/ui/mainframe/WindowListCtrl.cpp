@@ -1,6 +1,5 @@
 #include "mainframe/WindowListCtrl.h"
 
-#include <wx/config.h>
 #include <wx/control.h>
 #include <wx/dcclient.h>
 
@@ -8,8 +7,8 @@
 #include <vector>
 
 #include "app/KalvexApp.h"
+#include "app/SettingsStore.h"
 #include "catalogue/Formatting.h"
-#include "mainframe/WindowListColumns.h"
 #include "mainframe/WindowSummary.h"
 
 namespace {
@@ -61,10 +60,11 @@ void WindowListCtrl::CreateColumns()
     for (int column = 0; column < WindowSummary::COLUMN_COUNT; ++column)
         AppendColumn(WindowSummary::Heading(column),
             WindowSummary::IsRightAligned(column) ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT);
-    wxConfigBase* config = wxConfigBase::Get(false);
+    wxConfigBase* config = wxGetApp().SettingsConfigIfAny();
     if (!config)
         return;
-    const std::vector<int> widths = WindowListColumns::Read(*config, static_cast<std::size_t>(GetColumnCount()));
+    const std::vector<int> widths
+        = SettingsStore(*config).WindowListColumns(static_cast<std::size_t>(GetColumnCount()));
     for (std::size_t column = 0; column < widths.size(); ++column)
         SetColumnWidth(static_cast<int>(column), widths[column]);
     m_chosenWidths = !widths.empty();
@@ -128,13 +128,13 @@ void WindowListCtrl::LayoutColumns()
 // columns to the job it shows.
 void WindowListCtrl::StoreColumnWidths() const
 {
-    wxConfigBase* config = wxConfigBase::Get(false);
+    wxConfigBase* config = wxGetApp().SettingsConfigIfAny();
     if (!m_chosenWidths || !config)
         return;
     std::vector<int> widths;
     for (int column = 0; column < GetColumnCount(); ++column)
         widths.push_back(GetColumnWidth(column));
-    WindowListColumns::Write(*config, widths);
+    SettingsStore(*config).SetWindowListColumns(widths);
 }
 
 bool WindowListCtrl::IsOnScreen(long item) const

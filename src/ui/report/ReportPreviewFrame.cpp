@@ -9,12 +9,10 @@
 
 #include <algorithm>
 
+#include "app/SettingsStore.h"
 #include "app/WindowLayout.h"
 
 namespace {
-
-// Where the preview's place and size are kept.
-const char* const LAYOUT_GROUP = "/Settings/Preview";
 
 // Room the canvas keeps around the page (the toolkit's shadow and gap), pixels.
 constexpr int PAGE_GAP = 24;
@@ -53,7 +51,7 @@ void ReportPreviewFrame::ShowPreview()
                 m_previewCanvas->SetFocus();
             },
             wxID_PREVIEW_PRINT);
-    m_layout = std::make_unique<CWindowLayout>(this, LAYOUT_GROUP);
+    m_layout = std::make_unique<CWindowLayout>(this, SettingsStore::PreviewLayoutGroup());
     m_layout->RestoreLayout();
     Layout();
     ZoomToFit();

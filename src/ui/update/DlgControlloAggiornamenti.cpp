@@ -48,7 +48,7 @@ CDlgControlloAggiornamenti::~CDlgControlloAggiornamenti() = default;
 
 void CDlgControlloAggiornamenti::Init()
 {
-    m_baseURL = UpdateBaseURL();
+    m_baseURL = UpdateBaseURL(wxTheApp ? wxGetApp().SettingsConfigIfAny() : nullptr);
     if (wxTheApp)
         m_catalogueFiles = wxGetApp().m_catalogueFiles;
     m_tempDir = wxFileName::GetTempDir();
