@@ -6,7 +6,6 @@
 #include "CliSession.h"
 #include "Commands.h"
 #include "RecomputeCommand.h"
-#include "app/AppContext.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/MessageBoxes.h"
 #include "document/Commessa.h"
@@ -30,21 +29,18 @@ int RunImport(CliSession& session, const Arguments& args)
         return EXIT_ERROR;
     }
 
-    AppContext& context = CurrentApp();
-    context.commessa = &job;
+    const WindowContext context = WindowContext::For(session.RulesContext(), job);
     {
         // The job's own windows are written back as read; only the new ones are computed.
         const Catalogue::ReadScope reading(session.GetCatalogue());
         for (const CSerramento& window : list.windows) {
-            const RecomputedWindow recomputed = RecomputeWindow(window);
+            const RecomputedWindow recomputed = RecomputeWindow(window, context);
             PrintRecomputeLine(job.Serramenti.size(), recomputed);
             job.Serramenti.push_back(recomputed.window);
         }
     }
     std::fflush(stdout);
-    const bool saved = job.Save(outputPath);
-    context.commessa = nullptr;
-    return saved ? EXIT_OK : EXIT_ERROR;
+    return job.Save(outputPath) ? EXIT_OK : EXIT_ERROR;
 }
 
 const CommandRegistration registration({"import", 1, {"job", "output"},

@@ -147,7 +147,7 @@ TEST(WindowSummary, TheStatusIsTheDialogsFirstValidationMessage)
     for (const auto& c : cases) {
         CSerramento w = GoodWindow();
         c.change(w);
-        EXPECT_EQ(WindowSummary::Status(w), c.status) << c.name;
+        EXPECT_EQ(WindowSummary::Status(w, context.Context()), c.status) << c.name;
     }
     EXPECT_TRUE(context.messages.Messages().empty()) << context.messages.Transcript();
 }
@@ -156,7 +156,7 @@ TEST(WindowSummary, ACatalogueErrorBecomesTheStatusInsteadOfABox)
 {
     EditorContext context(CATALOGUE_SQL);
     context.catalogue.Close();
-    const wxString status = WindowSummary::Status(GoodWindow());
+    const wxString status = WindowSummary::Status(GoodWindow(), context.Context());
     EXPECT_TRUE(status.StartsWith("Si e' verificato un errore di accesso ai dati: ")) << status;
     EXPECT_TRUE(context.messages.Messages().empty()) << context.messages.Transcript();
     // Messages reach the user again afterwards.

@@ -10,6 +10,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueChoice.h"
 #include "document/Commessa.h"
+#include "window/WindowContext.h"
 #include "window/WindowPicture.h"
 
 class CQDHtmlEasyPrinting;
@@ -31,6 +32,12 @@ public:
     // Makes job the current job (a job read from a file).
     void SetCommessa(std::unique_ptr<CCommessa> job);
     wxString GetStartFile() const { return m_startFile; }
+
+    // What the window rules read of the program: the catalogue, LanguageID
+    // and the French interface flag, as they are now.
+    ProgramContext RulesContext();
+    // The same for the current job's header.
+    WindowContext CurrentJobRulesContext();
 
     // Opens the catalogue and checks its structure; ends the process with
     // exit code 1 after showing the reason when that fails.

@@ -43,7 +43,7 @@ void CMainFrame::ImportWindows()
 
     const std::size_t first = job->Serramenti.size();
     // Computed with progress; stopped, the job stays as it was.
-    std::optional<std::vector<CSerramento>> windows = ComputeNewWindows(list.windows);
+    std::optional<std::vector<CSerramento>> windows = ComputeNewWindows(list.windows, wxGetApp().CurrentJobRulesContext());
     if (!windows)
         return;
     const int count = static_cast<int>(windows->size());

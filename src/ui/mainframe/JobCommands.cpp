@@ -263,9 +263,9 @@ void CMainFrame::RefreshWindowList()
         CallAfter([this] { LayoutListColumns(); });
 }
 
-void CMainFrame::FillExtruders() { Fill(m_choEstrusore, ReadExtruders()); }
+void CMainFrame::FillExtruders() { Fill(m_choEstrusore, ReadExtruders(wxGetApp().m_db)); }
 
-void CMainFrame::FillProfiles(int extruder) { Fill(m_choProfilo, ReadProfiles(extruder)); }
+void CMainFrame::FillProfiles(int extruder) { Fill(m_choProfilo, ReadProfiles(wxGetApp().m_db, extruder)); }
 
 void CMainFrame::ExtruderChosen()
 {

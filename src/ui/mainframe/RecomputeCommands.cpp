@@ -14,7 +14,7 @@ void CMainFrame::RecomputeAllWindows()
     if (!job || job->Serramenti.empty())
         return;
     // Long: shown with progress, and the user may stop it, which changes nothing.
-    const JobRecompute recompute = RecomputeJob(*job);
+    const JobRecompute recompute = RecomputeJob(*job, wxGetApp().RulesContext());
     if (recompute.cancelled)
         return;
     RecomputeChangesDialog dialog(this, job->Serramenti, recompute);
