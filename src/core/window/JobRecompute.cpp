@@ -57,16 +57,16 @@ JobRecompute RecomputeJob(const CCommessa& job, const ProgramContext& program)
     return result;
 }
 
-std::optional<std::vector<CSerramento>> ComputeNewWindows(
+std::optional<std::vector<RecomputedWindow>> ComputeNewWindows(
     const std::vector<CSerramento>& windows, const WindowContext& context)
 {
-    std::vector<CSerramento> computed;
+    std::vector<RecomputedWindow> computed;
     computed.reserve(windows.size());
     Progress progress(_("Calcolo dei serramenti importati in corso..."), windows.size(), true);
     // One read of the catalogue for the whole list: the file is locked and checked once.
     const Catalogue::ReadScope reading(context.catalogue);
     for (const CSerramento& window : windows) {
-        computed.push_back(RecomputeWindow(window, context).window);
+        computed.push_back(RecomputeWindow(window, context));
         if (!progress.Update(computed.size()))
             return std::nullopt;
     }

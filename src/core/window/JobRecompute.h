@@ -34,5 +34,5 @@ JobRecompute RecomputeJob(const CCommessa& job, const ProgramContext& program);
 // Windows from elsewhere (an imported list) computed as RecomputeJob computes
 // the job's, for a job with the context's header, with progress the user may
 // stop: then none.
-std::optional<std::vector<CSerramento>> ComputeNewWindows(
+std::optional<std::vector<RecomputedWindow>> ComputeNewWindows(
     const std::vector<CSerramento>& windows, const WindowContext& context);

@@ -77,6 +77,7 @@ int KalvexApp::OnExit()
         m_settings.SaveSettings(*config);
     delete m_printing;
     m_printing = nullptr;
+    m_session.SetAutosave(nullptr);
     m_commessa.reset();
     CloseCatalogue();
     delete wxConfigBase::Set(nullptr); // flushes the store
@@ -91,12 +92,7 @@ void KalvexApp::StoreSettings()
         m_settings.Store(*config);
 }
 
-void KalvexApp::ResetCommessa() { SetCommessa(std::make_unique<CCommessa>()); }
-
-void KalvexApp::SetCommessa(std::unique_ptr<CCommessa> job)
-{
-    m_commessa = std::move(job);
-}
+void KalvexApp::ResetCommessa() { m_session.Reset(); }
 
 ProgramContext KalvexApp::RulesContext() { return {m_db, m_settings.LanguageID, m_frenchInterface}; }
 

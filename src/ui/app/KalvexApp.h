@@ -10,6 +10,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueChoice.h"
 #include "document/Commessa.h"
+#include "mainframe/JobSession.h"
 #include "window/WindowContext.h"
 #include "window/WindowPicture.h"
 
@@ -29,8 +30,6 @@ public:
 
     // Replaces the current job with a new, empty one.
     void ResetCommessa();
-    // Makes job the current job (a job read from a file).
-    void SetCommessa(std::unique_ptr<CCommessa> job);
     wxString GetStartFile() const { return m_startFile; }
 
     // What the window rules read of the program: the catalogue, LanguageID
@@ -51,6 +50,9 @@ public:
     std::unique_ptr<CCommessa> m_commessa;
     Catalogue m_db;
     CAppSettings m_settings;
+    // Every change to m_commessa goes through it: the job's history, its
+    // autosave and what may be done to it.
+    JobSession m_session{m_commessa, m_settings};
     CQDHtmlEasyPrinting* m_printing = nullptr;
     // The window-type pictures, decoded the first time a dialog shows one
     // (WindowPictureBitmap) and shared by every dialog afterwards: decoding

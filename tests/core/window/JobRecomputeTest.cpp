@@ -15,8 +15,8 @@
 #include "catalogue/CatalogueCheck.h"
 #include "document/Commessa.h"
 #include "document/JobFileWriter.h"
-#include "window/WindowContext.h"
 #include "window/JobRecompute.h"
+#include "window/WindowContext.h"
 
 namespace {
 
@@ -145,8 +145,8 @@ TEST_F(JobRecomputeTest, StoppingTheRecomputeOrTheImportChangesNothing)
         const auto computed = ComputeNewWindows(list, ForJob());
         ASSERT_TRUE(computed.has_value());
         ASSERT_EQ(computed->size(), 3u);
-        EXPECT_EQ(JobFileBytesOf((*computed)[1]), JobFileBytesOf(RecomputeWindow(list[1], ForJob()).window));
-        EXPECT_FALSE((*computed)[1].Articoli.empty());
+        EXPECT_EQ(JobFileBytesOf((*computed)[1].window), JobFileBytesOf(RecomputeWindow(list[1], ForJob()).window));
+        EXPECT_FALSE((*computed)[1].window.Articoli.empty());
         EXPECT_EQ(recorder.Reports()[0].total, 3u);
     }
     {
