@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "RatioReporter.h"
-#include "app/AppContext.h"
 #include "app/AppSettings.h"
 #include "app/CharacterSet.h"
 #include "catalogue/Catalogue.h"
@@ -38,6 +37,8 @@ Catalogue g_catalogue;
 wxString g_path;
 CAppSettings g_settings;
 CCommessa g_job;
+
+WindowContext Context() { return {g_catalogue, g_settings.LanguageID, false, g_job.Estrusore, g_job.Profilo}; }
 
 // A left-hand 800 x 1200 window with 24 mm glass, 110 kg hinges and the
 // locking espagnolette, in a job of a profile with overlapping hinges.
@@ -109,7 +110,7 @@ std::vector<std::string> StatementsOf(WindowEditor& editor)
 
 void BM_UpdateArticles(benchmark::State& state)
 {
-    WindowEditor editor;
+    WindowEditor editor(Context());
     PrepareEditor(editor, state.range(0) != 0);
     editor.UpdateArticles();
     if (!Computed(editor)) {
@@ -125,7 +126,7 @@ void BM_UpdateArticles(benchmark::State& state)
 
 void BM_UpdateArticlesFirstTime(benchmark::State& state)
 {
-    WindowEditor editor;
+    WindowEditor editor(Context());
     PrepareEditor(editor, state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();
@@ -145,7 +146,7 @@ struct Finalizer {
 
 void BM_PreparedStatements(benchmark::State& state)
 {
-    WindowEditor editor;
+    WindowEditor editor(Context());
     PrepareEditor(editor, state.range(0) != 0);
     const std::vector<std::string> texts = StatementsOf(editor);
     sqlite3* db = DatabaseHandle::Of(g_catalogue.Database());
@@ -197,11 +198,6 @@ int main(int argc, char** argv)
     g_settings.LanguageID = 1;
     g_job.Estrusore = 2;
     g_job.Profilo = 201;
-    AppContext& context = CurrentApp();
-    context.catalogue = &g_catalogue;
-    context.settings = &g_settings;
-    context.commessa = &g_job;
-    context.frenchInterface = false;
 
     RunWithRatios({
         {"BM_UpdateArticles/double:0", "BM_PreparedStatements/double:0"},

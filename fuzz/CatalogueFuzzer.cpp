@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "FuzzSetUp.h"
-#include "app/AppContext.h"
 #include "app/AppSettings.h"
 #include "app/Constants.h"
 #include "catalogue/Catalogue.h"
@@ -118,23 +117,19 @@ void ReadLikeTheProgram(Catalogue& catalogue)
     CAppSettings settings;
     settings.LanguageID = 1;
     CCommessa job;
-    AppContext& context = CurrentApp();
-    context.catalogue = &catalogue;
-    context.settings = &settings;
-    context.commessa = &job;
 
     job.Estrusore = NO_EXTRUDER;
-    const std::vector<ListEntry> extruders = ReadExtruders();
+    const std::vector<ListEntry> extruders = ReadExtruders(catalogue);
     // A hostile catalogue may list very many; a few are enough.
     for (std::size_t i = 1; i < extruders.size() && i <= 3; ++i) {
-        const std::vector<ListEntry> profiles = ReadProfiles(extruders[i].id);
+        const std::vector<ListEntry> profiles = ReadProfiles(catalogue, extruders[i].id);
         if (!profiles.empty() && job.Estrusore == NO_EXTRUDER) {
             job.Estrusore = extruders[i].id;
             job.Profilo = profiles.front().id;
         }
     }
     for (const CSerramento& window : {SingleWindow(), DoubleWindow()}) {
-        WindowEditor editor;
+        WindowEditor editor(WindowContext{catalogue, settings.LanguageID, false, job.Estrusore, job.Profilo});
         editor.m_serramento = window;
         editor.TransferDataToWindow();
         editor.RunEnablingRules();
@@ -146,8 +141,6 @@ void ReadLikeTheProgram(Catalogue& catalogue)
         row.GetInt("NUM_PIECES", 0);
         row.GetString("DESCRIPTION", wxEmptyString);
     });
-
-    context = AppContext();
 }
 
 } // namespace

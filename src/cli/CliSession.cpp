@@ -6,7 +6,6 @@
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
 
-#include "app/AppContext.h"
 #include "app/Constants.h"
 #include "app/InstallLayout.h"
 #include "catalogue/CatalogueCheck.h"
@@ -22,18 +21,12 @@ CliSession::CliSession()
     }
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     m_settings.LoadSettings(SettingsConfig());
-    AppContext& context = CurrentApp();
-    context.settings = &m_settings;
-    context.catalogue = &m_catalogue;
 }
 
 CliSession::~CliSession()
 {
     m_catalogue.Close();
     Catalogue::ShutdownEngine();
-    AppContext& context = CurrentApp();
-    context.settings = nullptr;
-    context.catalogue = nullptr;
 }
 
 wxConfigBase& CliSession::SettingsConfig() const { return *wxConfigBase::Get(); }
@@ -49,7 +42,7 @@ bool CliSession::SetUpLanguage(const wxString& language)
         id = DefaultLanguage(ReadStoredLanguage(SettingsConfig()));
     }
     m_locale.Init(id, ProgramInstallLayout().localeFolder);
-    CurrentApp().frenchInterface = IsFrenchCanonicalName(m_locale.GetCanonicalName());
+    m_frenchInterface = IsFrenchCanonicalName(m_locale.GetCanonicalName());
     m_settings.SetLanguageFromLocale(m_locale.GetLanguage());
     return true;
 }

@@ -5,12 +5,12 @@
 #include "app/AppSettings.h"
 #include "app/InterfaceLanguage.h"
 #include "catalogue/Catalogue.h"
+#include "window/WindowContext.h"
 
 class wxConfigBase;
 
 // What a command of the command-line tool runs on: the interface and
-// catalogue language, the settings and the open catalogue, published
-// through the application context like the GUI does.
+// catalogue language, the settings and the open catalogue.
 class CliSession {
 public:
     CliSession();
@@ -28,6 +28,8 @@ public:
     // The desktop program's per-user settings store.
     wxConfigBase& SettingsConfig() const;
     Catalogue& GetCatalogue() { return m_catalogue; }
+    // What the window rules read: the catalogue and the languages.
+    ProgramContext RulesContext() { return {m_catalogue, m_settings.LanguageID, m_frenchInterface}; }
     const wxString& ArchiveVersion() const { return m_archiveVersion; }
     const wxString& CataloguePath() const { return m_cataloguePath; }
     // The file an update replaces or creates: the one named with --catalogue,
@@ -41,4 +43,5 @@ private:
     wxString m_archiveVersion;
     wxString m_cataloguePath;
     wxString m_updateTarget;
+    bool m_frenchInterface = false;
 };

@@ -78,9 +78,11 @@ int RunExport(CliSession& session, const Arguments& args)
     if (format == "txt") {
         written = WriteOrderText(totals, output, packs);
     } else if (format == "workshop-html") {
-        written = WriteHtml(BuildWorkshopReport(job, ReportHeaderFor(job, company), drawings), output);
+        written = WriteHtml(
+            BuildWorkshopReport(job, ReportHeaderFor(session.GetCatalogue(), job, company), drawings), output);
     } else if (format == "order-html") {
-        written = WriteHtml(BuildOrderReport(job, totals, ReportHeaderFor(job, company), packs), output);
+        written = WriteHtml(
+            BuildOrderReport(job, totals, ReportHeaderFor(session.GetCatalogue(), job, company), packs), output);
     } else if (format == "pdf") {
         const wxString logo = ReportImagesDir() + wxFILE_SEP_PATH + "LogoCorvaneStampe.png";
         wxString reason;

@@ -1,17 +1,15 @@
 // corvane-cli import: a CSV window list appended to a job.
 
 #include <cstdio>
+#include <memory>
 
 #include "Arguments.h"
 #include "CliSession.h"
 #include "Commands.h"
 #include "RecomputeCommand.h"
-#include "app/AppContext.h"
-#include "catalogue/Catalogue.h"
 #include "catalogue/MessageBoxes.h"
 #include "document/Commessa.h"
-#include "document/WindowListImport.h"
-#include "window/WindowRecompute.h"
+#include "mainframe/JobSession.h"
 
 namespace {
 
@@ -21,30 +19,23 @@ int RunImport(CliSession& session, const Arguments& args)
     const wxString jobPath = wxString::FromUTF8(args.options.at("job"));
     const wxString outputPath = wxString::FromUTF8(args.options.at("output"));
 
-    CCommessa job;
-    if (!job.Load(jobPath))
+    auto loaded = std::make_unique<CCommessa>();
+    if (!loaded->Load(jobPath))
         return EXIT_ERROR;
-    const WindowListImport list = ImportWindowListFile(listPath);
-    if (!list.problems.empty()) {
-        ShowErrorBox(WindowListRefusal(listPath, list.problems));
+    std::unique_ptr<CCommessa> job;
+    JobSession editing(job, session.Settings());
+    editing.Adopt(std::move(loaded));
+    // The job's own windows are written back as read; only the new ones are
+    // computed, as the desktop program's import computes them.
+    const WindowListAppend imported = editing.ImportWindowList(listPath, session.RulesContext());
+    if (!imported.error.empty()) {
+        ShowErrorBox(imported.error);
         return EXIT_ERROR;
     }
-
-    AppContext& context = CurrentApp();
-    context.commessa = &job;
-    {
-        // The job's own windows are written back as read; only the new ones are computed.
-        const Catalogue::ReadScope reading(session.GetCatalogue());
-        for (const CSerramento& window : list.windows) {
-            const RecomputedWindow recomputed = RecomputeWindow(window);
-            PrintRecomputeLine(job.Serramenti.size(), recomputed);
-            job.Serramenti.push_back(recomputed.window);
-        }
-    }
+    for (std::size_t i = 0; i < imported.windows.size(); ++i)
+        PrintRecomputeLine(imported.first + i, imported.windows[i]);
     std::fflush(stdout);
-    const bool saved = job.Save(outputPath);
-    context.commessa = nullptr;
-    return saved ? EXIT_OK : EXIT_ERROR;
+    return job->Save(outputPath) ? EXIT_OK : EXIT_ERROR;
 }
 
 const CommandRegistration registration({"import", 1, {"job", "output"},

@@ -5,7 +5,6 @@
 #include "Arguments.h"
 #include "CliSession.h"
 #include "Commands.h"
-#include "app/AppContext.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"
 #include "document/Commessa.h"
@@ -41,7 +40,7 @@ void PrintRecomputeLine(std::size_t index, const RecomputedWindow& recomputed)
     PrintUtf8(line);
 }
 
-int RunRecompute(CliSession&, const Arguments& args)
+int RunRecompute(CliSession& session, const Arguments& args)
 {
     const auto output = args.options.find("output");
     const wxString jobPath = wxString::FromUTF8(args.positional[1]);
@@ -50,9 +49,7 @@ int RunRecompute(CliSession&, const Arguments& args)
     CCommessa job;
     if (!job.Load(jobPath))
         return 1;
-    AppContext& context = CurrentApp();
-    context.commessa = &job;
-    const JobRecompute recomputed = RecomputeJob(job);
+    const JobRecompute recomputed = RecomputeJob(job, session.RulesContext());
     for (std::size_t i = 0; i < recomputed.windows.size(); ++i) {
         if (args.options.count("changes") != 0)
             PrintChangeLines(i, recomputed.windows[i].window.Nome, recomputed.changes[i]);
@@ -61,9 +58,7 @@ int RunRecompute(CliSession&, const Arguments& args)
     }
     job.Serramenti = recomputed.NewWindows();
     std::fflush(stdout);
-    const bool saved = job.Save(outputPath);
-    context.commessa = nullptr;
-    return saved ? 0 : 1;
+    return job.Save(outputPath) ? 0 : 1;
 }
 
 namespace {

@@ -120,6 +120,7 @@ private:
 };
 
 // A job edited through its history, as the main frame edits it.
+// Edited as its session edits it: Modificata follows the history.
 struct EditedJob {
     CCommessa job;
     JobHistory history;
@@ -134,12 +135,14 @@ struct EditedJob {
             window.Articoli.assign(3, CArticolo("K-1", "", "Kit <base>", 5, "RAL9010", 2));
             history.AddWindow(job, window);
         }
+        job.Modificata = history.IsModified();
     }
     void Rename(std::size_t index, const wxString& name)
     {
         CSerramento window = job.Serramenti[index];
         window.Nome = name;
         history.ModifyWindow(job, index, window);
+        job.Modificata = history.IsModified();
     }
 };
 
@@ -200,6 +203,7 @@ TEST_F(AutosaveFolder, TheMissingFolderIsMadePrivateAndOnlyModifiedWorkIsWritten
     CCommessa job;
     MakeWork(job, "Rossi", wxEmptyString);
     ASSERT_TRUE(job.Save(own));
+    job.Modificata = false; // saved, as its session records it
     const std::string saved = ReadFileBytes(own);
     EXPECT_FALSE(autosave.Write(job)); // unmodified: nothing to rescue
     EXPECT_FALSE(wxFileExists(autosave.JobPath()));
@@ -326,7 +330,6 @@ TEST_F(AutosaveFolder, AnAutosaveIsOfferedOnlyOnceItsOwnerIsGoneAndTakingItOverG
     MakeWork(expected, "Bianchi", "/lavori/bianchi.zvt");
     EXPECT_EQ(JobFileBytes(recovered), JobFileBytes(expected));
     EXPECT_EQ(recovered.FilePath, "/lavori/bianchi.zvt");
-    EXPECT_TRUE(recovered.Modificata);
     EXPECT_EQ(messages.Transcript(), "");
     // The work is this program's own autosave now, and the left-over is gone.
     EXPECT_EQ(ReadFileBytes(own.JobPath()), JobFileBytes(expected));
@@ -385,7 +388,7 @@ TEST_F(AutosaveFolder, OfTwoProgramsTakingOverOneAutosaveAtOnceOnlyOneGetsIt)
                 _exit(3);
             if (!autosave.TakeOver(leftOvers[0], job))
                 _exit(1);
-            _exit(job.Cliente == "Neri" && job.FilePath == "/lavori/neri.zvt" && job.Modificata ? 0 : 2);
+            _exit(job.Cliente == "Neri" && job.FilePath == "/lavori/neri.zvt" ? 0 : 2);
         });
     }
     close(start[0]);

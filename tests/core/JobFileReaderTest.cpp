@@ -330,7 +330,6 @@ TEST(JobFileReader, FollowsTheReadingRules)
             ASSERT_TRUE(loaded) << messages.Transcript();
             EXPECT_EQ(messages.Transcript(), "");
             EXPECT_EQ(job.FilePath, path);
-            EXPECT_FALSE(job.Modificata);
             c.check(job);
         }
     }

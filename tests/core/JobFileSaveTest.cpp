@@ -17,11 +17,9 @@ TEST(JobFileSave, SetsPathAndClearsModified)
     MessageRecorder messages;
     CCommessa job;
     job.Cliente = "Verdi";
-    job.Modificata = true;
     const wxString path = dir.File("a.zvt");
     ASSERT_TRUE(job.Save(path));
     EXPECT_EQ(job.FilePath, path);
-    EXPECT_FALSE(job.Modificata);
     EXPECT_EQ(ReadFileBytes(path), JobFileBytes(job));
     EXPECT_EQ(CountFilesIn(dir.Path()), 1u); // no temporary file left behind
     EXPECT_EQ(messages.Transcript(), "");

@@ -145,7 +145,7 @@ TEST(JobHistory, EachChangeIsRecordedUndoneAndRedoneExactly)
         const std::string after = State(job);
         EXPECT_EQ(after, State(expected));
         EXPECT_NE(after, before);
-        EXPECT_TRUE(job.Modificata);
+        EXPECT_TRUE(history.IsModified());
         EXPECT_EQ(change->label, c.label);
         EXPECT_EQ(change->position, c.position);
         EXPECT_EQ(change->windowsBefore.size(), c.windowsBefore);
@@ -157,14 +157,14 @@ TEST(JobHistory, EachChangeIsRecordedUndoneAndRedoneExactly)
         ASSERT_NE(undone, nullptr);
         EXPECT_EQ(undone->position, c.position);
         EXPECT_EQ(State(job), before);
-        EXPECT_FALSE(job.Modificata);
+        EXPECT_FALSE(history.IsModified());
         EXPECT_FALSE(history.CanUndo());
         EXPECT_EQ(history.RedoLabel(), c.label);
         EXPECT_EQ(history.Undo(job), nullptr);
 
         ASSERT_NE(history.Redo(job), nullptr);
         EXPECT_EQ(State(job), after);
-        EXPECT_TRUE(job.Modificata);
+        EXPECT_TRUE(history.IsModified());
         EXPECT_FALSE(history.CanRedo());
         EXPECT_EQ(history.Redo(job), nullptr);
 
@@ -189,7 +189,7 @@ TEST(JobHistory, AChainOfChangesUndoesAndRedoesThroughEveryState)
         ASSERT_NE(history.Undo(job), nullptr);
         EXPECT_EQ(State(job), states[i - 1]) << "after undoing " << StepCases()[i - 1].name;
     }
-    EXPECT_FALSE(job.Modificata);
+    EXPECT_FALSE(history.IsModified());
     for (std::size_t i = 1; i < states.size(); ++i) {
         ASSERT_NE(history.Redo(job), nullptr);
         EXPECT_EQ(State(job), states[i]) << "after redoing " << StepCases()[i - 1].name;
@@ -218,7 +218,6 @@ TEST(JobHistory, CommandsThatChangeNothingRecordNothing)
         EXPECT_EQ(State(job), before);
         EXPECT_FALSE(history.CanUndo());
         EXPECT_FALSE(history.IsModified());
-        EXPECT_FALSE(job.Modificata);
     }
 }
 
@@ -236,30 +235,29 @@ TEST(JobHistory, ModifiedFollowsTheSavedState)
 
     // Undo away from the saved state and back to it.
     history.Undo(job);
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
     history.Redo(job);
-    EXPECT_FALSE(job.Modificata);
+    EXPECT_FALSE(history.IsModified());
     history.Undo(job);
     history.Undo(job);
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
     EXPECT_TRUE(job.Serramenti.empty());
     history.Redo(job);
     history.Redo(job);
-    EXPECT_FALSE(job.Modificata);
     EXPECT_FALSE(history.IsModified());
 
     // A new change after undoing past the saved point cuts that state off.
     history.Undo(job);
     history.AddWindow(job, Window("c", 3));
     EXPECT_FALSE(history.CanRedo());
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
     history.Undo(job);
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
     history.Undo(job);
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
     history.Redo(job);
     history.Redo(job);
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
     ASSERT_EQ(job.Serramenti.size(), 2u);
     EXPECT_EQ(job.Serramenti[1].Nome, "c");
 
@@ -267,7 +265,7 @@ TEST(JobHistory, ModifiedFollowsTheSavedState)
     EXPECT_FALSE(history.IsModified());
     history.Undo(job);
     history.Redo(job);
-    EXPECT_FALSE(job.Modificata);
+    EXPECT_FALSE(history.IsModified());
 }
 
 TEST(JobHistory, ClearingStartsOverSavedOrUnsaved)
@@ -290,7 +288,7 @@ TEST(JobHistory, ClearingStartsOverSavedOrUnsaved)
     EXPECT_TRUE(history.IsModified());
     history.AddWindow(job, Window("c", 3));
     history.Undo(job);
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
     history.MarkSaved();
     EXPECT_FALSE(history.IsModified());
 }
@@ -312,7 +310,7 @@ TEST(JobHistory, KeepsTheLastHundredSteps)
     ASSERT_EQ(job.Serramenti.size(), 1u);
     EXPECT_EQ(job.Serramenti[0].Nome, "w0");
     // The empty job was the saved one, and its step is gone.
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
 
     while (history.Redo(job) != nullptr) { }
     EXPECT_EQ(job.Serramenti.size(), 101u);
@@ -330,12 +328,12 @@ TEST(JobHistory, TheSavedStateSurvivesDroppingOlderSteps)
         history.AddWindow(job, Window(wxString::Format("w%d", i), 1));
     for (int i = 0; i < 40; ++i)
         history.Undo(job);
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
     history.Undo(job);
-    EXPECT_FALSE(job.Modificata);
+    EXPECT_FALSE(history.IsModified());
     EXPECT_EQ(job.Serramenti.size(), 60u);
     history.Undo(job);
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
 }
 
 TEST(JobHistory, TypingIntoOneFieldIsOneStep)
@@ -364,10 +362,10 @@ TEST(JobHistory, TypingIntoOneFieldIsOneStep)
     history.SetClient(job, "Biag");
     history.MarkSaved();
     history.SetClient(job, "Bianca");
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
     history.Undo(job);
     EXPECT_EQ(job.Cliente, "Biag");
-    EXPECT_FALSE(job.Modificata);
+    EXPECT_FALSE(history.IsModified());
     history.Undo(job);
     EXPECT_EQ(job.Cliente, "Bia");
     history.SetClient(job, "Bo");
@@ -449,7 +447,6 @@ TEST(JobHistory, RecoveredChangesAreOneStepOverTheSavedFile)
     FillSample(job);
     job.Cliente = "Recuperato";
     job.Serramenti.push_back(Window("recuperato", 9));
-    job.Modificata = true;
     const std::string recovered = State(job);
 
     JobHistory history;
@@ -458,8 +455,8 @@ TEST(JobHistory, RecoveredChangesAreOneStepOverTheSavedFile)
     EXPECT_EQ(history.UndoLabel(), "recupero delle modifiche non salvate");
     ASSERT_TRUE(history.Undo(job));
     EXPECT_EQ(State(job), State(saved));
-    EXPECT_FALSE(job.Modificata) << "back to what the file holds";
+    EXPECT_FALSE(history.IsModified()) << "back to what the file holds";
     ASSERT_TRUE(history.Redo(job));
     EXPECT_EQ(State(job), recovered);
-    EXPECT_TRUE(job.Modificata);
+    EXPECT_TRUE(history.IsModified());
 }

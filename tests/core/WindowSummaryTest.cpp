@@ -93,7 +93,7 @@ TEST(WindowSummary, TheStatusIsTheDialogsFirstValidationMessage)
             continue;
         CSerramento w = GoodWindow();
         c.change(w);
-        EXPECT_EQ(WindowSummary::Status(w), c.afterRules ? c.afterRules : c.message) << c.name;
+        EXPECT_EQ(WindowSummary::Status(w, context.Context()), c.afterRules ? c.afterRules : c.message) << c.name;
     }
     EXPECT_TRUE(context.messages.Messages().empty()) << context.messages.Transcript();
 }
@@ -102,7 +102,7 @@ TEST(WindowSummary, ACatalogueErrorBecomesTheStatusInsteadOfABox)
 {
     EditorContext context(CATALOGUE_SQL);
     context.catalogue.Close();
-    const wxString status = WindowSummary::Status(GoodWindow());
+    const wxString status = WindowSummary::Status(GoodWindow(), context.Context());
     EXPECT_TRUE(status.StartsWith("Si e' verificato un errore di accesso ai dati: ")) << status;
     EXPECT_TRUE(context.messages.Messages().empty()) << context.messages.Transcript();
     // Messages reach the user again afterwards.

@@ -7,7 +7,6 @@
 
 #include <stdexcept>
 
-#include "app/AppContext.h"
 #include "app/KalvexApp.h"
 #include "catalogue/CatalogueCheck.h"
 
@@ -21,10 +20,7 @@ AppFixture::AppFixture() : m_previousDialogs(SetFileDialogs(this))
     wxString version;
     if (OpenAndCheckCatalogue(app.m_db, CORVANE_OUTPUT_DIR "/Zorvath.zvtdata", version) != CatalogueCheckResult::Ok)
         throw std::runtime_error("the demo catalogue does not open");
-    AppContext& context = CurrentApp();
-    context.catalogue = &app.m_db;
-    context.settings = &app.m_settings;
-    context.frenchInterface = false;
+    app.m_frenchInterface = false;
 }
 
 AppFixture::~AppFixture()
@@ -32,7 +28,6 @@ AppFixture::~AppFixture()
     KalvexApp& app = wxGetApp();
     app.m_db.Close();
     app.m_commessa.reset();
-    CurrentApp() = AppContext();
     delete wxConfigBase::Set(nullptr);
     SetFileDialogs(m_previousDialogs);
 }

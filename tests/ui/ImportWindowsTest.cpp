@@ -65,7 +65,7 @@ TEST_F(ImportWindowsTest, AppendsTheComputedWindowsAsOneUndoableStep)
     EXPECT_EQ(rows->GetItemText(1, WindowSummary::STATUS), "");
     EXPECT_EQ(rows->GetItemText(2, WindowSummary::STATUS), "Non e' stata selezionata nessuna finitura per la cerniera");
 
-    EXPECT_EQ(frame->m_history.UndoLabel(), "importazione di 2 serramenti");
+    EXPECT_EQ(wxGetApp().m_session.History().UndoLabel(), "importazione di 2 serramenti");
     frame->Undo();
     EXPECT_EQ(Names(), "Cucina;");
     EXPECT_EQ(frame->GetTitle(), job + " - CORVANE");
@@ -86,6 +86,6 @@ TEST_F(ImportWindowsTest, ABadListOrACancelChangesNothing)
     frame->ImportWindows(); // cancelled
     EXPECT_EQ(app.messages.Transcript(), "");
     EXPECT_EQ(Names(), "Cucina;");
-    EXPECT_FALSE(frame->m_history.CanUndo());
+    EXPECT_FALSE(wxGetApp().m_session.History().CanUndo());
     EXPECT_EQ(frame->GetTitle(), job + " - CORVANE");
 }

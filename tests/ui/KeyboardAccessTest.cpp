@@ -20,7 +20,6 @@
 #include "AppFixture.h"
 #include "MainFrameFixture.h"
 #include "UiHelpers.h"
-#include "app/AppContext.h"
 #include "app/ButtonLabels.h"
 #include "app/KalvexApp.h"
 #include "app/KeyboardAccess.h"
@@ -158,7 +157,6 @@ protected:
     }
     void TearDown() override
     {
-        CurrentApp().frenchInterface = false;
         wxGetApp().m_frenchInterface = false;
         if (frame)
             CloseMainFrame(frame);
@@ -180,7 +178,6 @@ TEST_F(KeyboardAccessTest, EveryMenuItemAndLabelHasAMnemonicOfItsOwnInEveryLangu
         if (std::strcmp(language, "it") != 0) // the source texts are Italian
             translated = std::make_unique<Translated>(language);
         const bool french = std::strcmp(language, "fr") == 0; // shows the 300 mm check box
-        CurrentApp().frenchInterface = french;
         wxGetApp().m_frenchInterface = french;
 
         CMainFrame* main = NewMainFrame();

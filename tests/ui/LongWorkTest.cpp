@@ -157,7 +157,7 @@ TEST_F(LongWorkTest, StoppingTheRecomputeOrTheImportChangesNothing)
     EXPECT_EQ(Job().Serramenti.size(), 1u);
     EXPECT_TRUE(Job().Serramenti[0].Articoli.empty());
     EXPECT_FALSE(Job().Modificata);
-    EXPECT_FALSE(frame->m_history.CanUndo());
+    EXPECT_FALSE(wxGetApp().m_session.History().CanUndo());
     EXPECT_EQ(frame->GetTitle(), path + " - CORVANE");
     EXPECT_EQ(app.messages.Transcript(), "");
 }
@@ -174,20 +174,20 @@ TEST_F(LongWorkTest, TheAutosaveIsWrittenInTheBackgroundInSlices)
     ASSERT_TRUE(Job().Modificata);
 
     frame->AutosaveNow();
-    const wxString autosaved = frame->m_autosave->JobPath();
+    const wxString autosaved = wxGetApp().m_session.GetAutosave()->JobPath();
     ASSERT_TRUE(frame->m_autosaveSliceTimer.IsRunning()) << "3,000 windows take more than one slice";
     EXPECT_FALSE(wxFileExists(autosaved));
     for (int i = 0; i < 1000 && frame->m_autosaveSliceTimer.IsRunning(); ++i)
         Pump(5);
     ASSERT_FALSE(frame->m_autosaveSliceTimer.IsRunning());
-    EXPECT_TRUE(frame->m_autosave->WaitForWrite());
+    EXPECT_TRUE(wxGetApp().m_session.GetAutosave()->WaitForWrite());
     EXPECT_EQ(ReadFileBytes(autosaved), JobFileBytes(Job()));
 
     // The next change, to the header, finds every window serialised: written at the next tick.
     frame->m_txtCliente->SetValue("Aurora 3");
     frame->AutosaveNow();
     EXPECT_FALSE(frame->m_autosaveSliceTimer.IsRunning());
-    EXPECT_TRUE(frame->m_autosave->WaitForWrite());
+    EXPECT_TRUE(wxGetApp().m_session.GetAutosave()->WaitForWrite());
     EXPECT_EQ(ReadFileBytes(autosaved), JobFileBytes(Job()));
 
     // Saved, the autosave goes.

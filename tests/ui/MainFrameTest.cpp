@@ -280,7 +280,7 @@ TEST_F(MainFrameTest, AClosingSessionKeepsTheWorkItCouldNotSave)
     frame->m_txtCliente->SetValue("");
     frame->m_txtDescrizione->SetValue("da salvare");
     ASSERT_TRUE(Job().Modificata);
-    const wxString autosaved = frame->m_autosave->JobPath();
+    const wxString autosaved = wxGetApp().m_session.GetAutosave()->JobPath();
     ASSERT_FALSE(wxFileExists(autosaved));
     app.messages.ScriptAnswers({true}); // Yes, save: but there is no client, so nothing is saved
     wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());

@@ -116,7 +116,7 @@ TEST_F(RecomputeAllTest, ShowsTheChangesAndCancelLeavesTheJobAlone)
 
     EXPECT_TRUE(HasOldLine());
     EXPECT_FALSE(Job().Modificata);
-    EXPECT_FALSE(frame->m_history.CanUndo());
+    EXPECT_FALSE(wxGetApp().m_session.History().CanUndo());
 }
 
 TEST_F(RecomputeAllTest, ApplyingIsOneUndoableStep)
@@ -125,7 +125,7 @@ TEST_F(RecomputeAllTest, ApplyingIsOneUndoableStep)
     EXPECT_FALSE(HasOldLine());
     EXPECT_TRUE(Job().Modificata);
     EXPECT_EQ(frame->GetTitle(), "*" + path + " - CORVANE");
-    EXPECT_EQ(frame->m_history.UndoLabel(), _("ricalcolo dei serramenti"));
+    EXPECT_EQ(wxGetApp().m_session.History().UndoLabel(), _("ricalcolo dei serramenti"));
     EXPECT_EQ(Job().Serramenti.size(), 2u);
     EXPECT_EQ(Job().Serramenti[1].Nome, "Sala");
 

@@ -217,11 +217,13 @@ bool Autosave::WriteFiles(const std::string& origin, const Content& content, Ato
     return true;
 }
 
-bool Autosave::Write(const CCommessa& job)
+bool Autosave::Write(const CCommessa& job) { return Write(job, job.Modificata); }
+
+bool Autosave::Write(const CCommessa& job, bool modified)
 {
     WaitForWrite();
     m_error.clear();
-    if (m_lock < 0 || !job.Modificata)
+    if (m_lock < 0 || !modified)
         return false;
     const std::string bytes = JobFileBytes(job);
     // An autosave the program could not open again would rescue nothing.
@@ -351,10 +353,9 @@ bool Autosave::TakeOver(const LeftOverAutosave& leftOver, CCommessa& job)
         return false;
     }
     job.FilePath = ReadOrigin(Base(folder, id) + ORIGIN_SUFFIX);
-    job.Modificata = true;
     // The work becomes this program's autosave before the left-over goes, so
     // that a crash now loses nothing; if it cannot, the left-over stays.
-    if (Write(job))
+    if (Write(job, true))
         DeleteAutosaveFiles(folder, id, lock);
     else
         close(lock);

@@ -91,17 +91,17 @@ public:
     // changes and at a clean exit.
     void Remove();
 
-    // Loads a left-over autosave into job (its path the origin, modified),
-    // makes it this program's own autosave, replacing whatever that held, and
-    // deletes the left-over: a step for the start, before any work of its
-    // own. Should this autosave fail to take the work, the left-over stays to
-    // be offered again. Of two programs taking the same one, one only
-    // succeeds. False, with the job untouched, when another program holds it
-    // or has taken it, or when it cannot be read (Load has told the user
-    // why); it then stays where it is.
+    // Loads a left-over autosave into job (its path the origin; the job's
+    // session records it as modified work, JobSession::Recover), makes it this program's own autosave, replacing
+    // whatever that held, and deletes the left-over: a step for the start, before any work of its own. Should this
+    // autosave fail to take the work, the left-over stays to be offered again. Of two programs taking the same one, one
+    // only succeeds. False, with the job untouched, when another program holds it or has taken it, or when it cannot be
+    // read (Load has told the user why); it then stays where it is.
     bool TakeOver(const LeftOverAutosave& leftOver, CCommessa& job);
 
 private:
+    // modified: whether the job holds work its file lacks (recovered work does).
+    bool Write(const CCommessa& job, bool modified);
     using Content = std::function<bool(AtomicFileOutput&)>;
     // Writes the origin, then the job's content, putting the old origin back
     // when the job cannot follow. Safe on the worker: file names and flags only.

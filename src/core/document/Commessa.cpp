@@ -85,7 +85,6 @@ bool CCommessa::Save(const wxString& path, JobFileCache& cache)
         return false;
     }
     FilePath = path;
-    Modificata = false;
     return true;
 }
 
@@ -114,6 +113,5 @@ bool CCommessa::Load(const wxString& path)
     Profilo = loaded.Profilo;
     Serramenti = std::move(loaded.Serramenti);
     FilePath = path;
-    Modificata = false;
     return true;
 }

@@ -30,9 +30,8 @@ public:
     void ReplaceSerramenti(std::size_t index, std::size_t count, const std::vector<CSerramento>& serramenti);
 
     // Writes the job file safely (temporary file renamed over the target),
-    // with progress. On success sets FilePath and clears Modificata; on
-    // failure shows an error, leaves any old file and both fields as they
-    // were, returns false.
+    // with progress. On success sets FilePath; on failure shows an error,
+    // leaves any old file and FilePath as they were, returns false.
     bool Save(const wxString& path);
     // The same taking the windows' parts from cache, which keeps the parts
     // it had to serialise (the job's history's cache: JobHistory::FileCache).
@@ -43,6 +42,8 @@ public:
     bool Load(const wxString& path);
 
     wxString FilePath;
+    // Whether the job has changes its file lacks: its history's answer, set
+    // by the job's session after every command (JobSession), never by hand.
     bool Modificata = false;
     wxString Cliente;
     wxString Descrizione;

@@ -72,7 +72,6 @@ const JobChange* JobHistory::Undo(CCommessa& job)
     m_fileCache.WindowsReplaced(step.position, step.windowsAfter.size(), step.windowsBefore.size());
     ++m_revision;
     step.headerBefore.ApplyTo(job);
-    job.Modificata = IsModified();
     m_typing = TextField::None;
     return &step;
 }
@@ -86,7 +85,6 @@ const JobChange* JobHistory::Redo(CCommessa& job)
     m_fileCache.WindowsReplaced(step.position, step.windowsBefore.size(), step.windowsAfter.size());
     ++m_revision;
     step.headerAfter.ApplyTo(job);
-    job.Modificata = IsModified();
     m_typing = TextField::None;
     return &step;
 }
@@ -128,10 +126,9 @@ void JobHistory::ClearRecovered(const CCommessa& saved, const CCommessa& recover
     Record(std::move(change));
 }
 
-const JobChange* JobHistory::RecordMade(CCommessa& job, JobChange change)
+const JobChange* JobHistory::RecordMade(JobChange change)
 {
     Record(std::move(change));
-    job.Modificata = IsModified();
     return &m_steps.back();
 }
 
@@ -148,14 +145,13 @@ const JobChange* JobHistory::ChangeHeader(
         JobChange& run = m_steps.back();
         run.headerAfter = after;
         ++m_revision;
-        job.Modificata = IsModified();
         return &run;
     }
     JobChange change;
     change.label = label;
     change.headerBefore = before;
     change.headerAfter = after;
-    const JobChange* recorded = RecordMade(job, std::move(change));
+    const JobChange* recorded = RecordMade(std::move(change));
     m_typing = typing;
     return recorded;
 }
@@ -202,7 +198,7 @@ const JobChange* JobHistory::ChangeWindows(CCommessa& job, std::size_t position,
     const auto firstAfter = job.Serramenti.begin() + static_cast<std::ptrdiff_t>(position);
     change.windowsAfter.assign(firstAfter, firstAfter + static_cast<std::ptrdiff_t>(countAfter));
     change.headerAfter = JobHeader::Of(job);
-    return RecordMade(job, std::move(change));
+    return RecordMade(std::move(change));
 }
 
 const JobChange* JobHistory::AddWindow(CCommessa& job, const CSerramento& window)

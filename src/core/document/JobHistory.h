@@ -39,7 +39,7 @@ struct JobChange {
 // running the window rules again.
 //
 // The editing calls below take the job as it is before the change, make
-// the change, record it and set the job modified; each returns the step
+// the change and record it; each returns the step
 // (valid until the next call on the history), or nullptr when the job was
 // left as it was and nothing was recorded.
 class JobHistory {
@@ -57,8 +57,8 @@ public:
     wxString UndoLabel() const;
     wxString RedoLabel() const;
 
-    // Put the job back as before the last change / as after the next one and
-    // set its Modificata; return the change applied, nullptr when none.
+    // Put the job back as before the last change / as after the next one;
+    // return the change applied, nullptr when none.
     const JobChange* Undo(CCommessa& job);
     const JobChange* Redo(CCommessa& job);
 
@@ -115,7 +115,7 @@ private:
     const JobChange* ChangeWindows(CCommessa& job, std::size_t position, std::size_t countBefore,
         std::size_t countAfter, const wxString& label, const std::function<void(CCommessa&)>& apply);
     const JobChange* Swap(CCommessa& job, std::size_t moved, std::size_t to);
-    const JobChange* RecordMade(CCommessa& job, JobChange change);
+    const JobChange* RecordMade(JobChange change);
 
     std::size_t m_limit;
     std::deque<JobChange> m_steps;

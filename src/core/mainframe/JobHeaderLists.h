@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class Catalogue;
+
 // One entry of the job header's extruder or profile list.
 struct ListEntry {
     int id;
@@ -12,7 +14,7 @@ struct ListEntry {
 
 // "Non specificato" (NO_EXTRUDER) followed by the catalogue's profile makers
 // by name. A database error is reported; the entries read so far are kept.
-std::vector<ListEntry> ReadExtruders();
+std::vector<ListEntry> ReadExtruders(Catalogue& catalogue);
 
 // The profiles of a profile maker still offered, by description.
-std::vector<ListEntry> ReadProfiles(int extruder);
+std::vector<ListEntry> ReadProfiles(Catalogue& catalogue, int extruder);

@@ -102,10 +102,10 @@ wxString WindowSummary::Text(const CSerramento& window, int column)
 
 // As the dialog: filled from the record, the enabling rules applied once (a
 // forced pivot or kit counts), then the validation run on OK.
-wxString WindowSummary::Status(const CSerramento& window)
+wxString WindowSummary::Status(const CSerramento& window, const WindowContext& context)
 {
     KeptMessages kept;
-    WindowEditor editor;
+    WindowEditor editor(context);
     editor.m_serramento = window;
     wxString failure;
     {

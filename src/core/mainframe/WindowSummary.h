@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 class CSerramento;
+struct WindowContext;
 
 // What the main frame's window list shows of one window, column by column.
 // Every column but the status is read from the record alone; the status is
@@ -20,7 +21,7 @@ public:
 
     // The first validation message of the window as the window dialog gives
     // it when the window is opened and confirmed at once; empty when the
-    // window is complete. Reads the catalogue and the current job. A message
-    // the catalogue raises meanwhile is not shown: it becomes the status.
-    static wxString Status(const CSerramento& window);
+    // window is complete, for a job with the context's header. A message the
+    // catalogue raises meanwhile is not shown: it becomes the status.
+    static wxString Status(const CSerramento& window, const WindowContext& context);
 };

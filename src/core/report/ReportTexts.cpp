@@ -22,19 +22,20 @@ bool SelectableExtruder(int extruder) { return extruder > 0 || extruder == NO_EX
 
 } // namespace
 
-wxString ExtruderText(int extruder)
+wxString ExtruderText(Catalogue& catalogue, int extruder)
 {
-    return SelectableExtruder(extruder) ? ListedText(ReadExtruders(), extruder) : wxString();
+    return SelectableExtruder(extruder) ? ListedText(ReadExtruders(catalogue), extruder) : wxString();
 }
 
-wxString ProfileText(int extruder, int profile)
+wxString ProfileText(Catalogue& catalogue, int extruder, int profile)
 {
     if (!SelectableExtruder(extruder) || profile <= 0)
         return wxString();
-    return ListedText(ReadProfiles(extruder), profile);
+    return ListedText(ReadProfiles(catalogue, extruder), profile);
 }
 
-ReportHeader ReportHeaderFor(const CCommessa& job, const wxString& company)
+ReportHeader ReportHeaderFor(Catalogue& catalogue, const CCommessa& job, const wxString& company)
 {
-    return ReportHeader{ExtruderText(job.Estrusore), ProfileText(job.Estrusore, job.Profilo), company};
+    return ReportHeader{
+        ExtruderText(catalogue, job.Estrusore), ProfileText(catalogue, job.Estrusore, job.Profilo), company};
 }

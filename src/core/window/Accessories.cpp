@@ -5,7 +5,6 @@
 // Each step stops at the first look-up that fails (the error is already
 // reported): what it appended stays, the rules after it are skipped.
 
-#include "app/AppContext.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueQueries.h"
 #include "window/ArticleColumns.h"

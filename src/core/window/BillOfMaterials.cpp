@@ -4,7 +4,6 @@
 
 #include <wx/intl.h>
 
-#include "app/AppContext.h"
 #include "app/Constants.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"

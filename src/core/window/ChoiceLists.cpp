@@ -7,7 +7,6 @@
 #include <climits>
 #include <cmath>
 
-#include "app/AppContext.h"
 #include "app/Constants.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"

@@ -2,7 +2,6 @@
 
 #include <wx/intl.h>
 
-#include "app/AppContext.h"
 #include "app/Progress.h"
 #include "catalogue/Catalogue.h"
 #include "document/Commessa.h"
@@ -34,8 +33,9 @@ std::size_t JobRecompute::DescriptionOnlyCount() const
     return count;
 }
 
-JobRecompute RecomputeJob(const CCommessa& job)
+JobRecompute RecomputeJob(const CCommessa& job, const ProgramContext& program)
 {
+    const WindowContext context = WindowContext::For(program, job);
     JobRecompute result;
     const std::size_t count = job.Serramenti.size();
     result.windows.reserve(count);
@@ -43,9 +43,9 @@ JobRecompute RecomputeJob(const CCommessa& job)
     result.descriptions.reserve(count);
     Progress progress(_("Ricalcolo dei serramenti in corso..."), count, true);
     // One read of the catalogue for the whole job: the file is locked and checked once.
-    const Catalogue::ReadScope reading(*CurrentApp().catalogue);
+    const Catalogue::ReadScope reading(context.catalogue);
     for (const CSerramento& window : job.Serramenti) {
-        result.windows.push_back(RecomputeWindow(window));
+        result.windows.push_back(RecomputeWindow(window, context));
         const std::vector<CArticolo>& bill = result.windows.back().window.Articoli;
         result.changes.push_back(CompareBills(window.Articoli, bill));
         result.descriptions.push_back(CompareDescriptions(window.Articoli, bill));
@@ -57,15 +57,16 @@ JobRecompute RecomputeJob(const CCommessa& job)
     return result;
 }
 
-std::optional<std::vector<CSerramento>> ComputeNewWindows(const std::vector<CSerramento>& windows)
+std::optional<std::vector<RecomputedWindow>> ComputeNewWindows(
+    const std::vector<CSerramento>& windows, const WindowContext& context)
 {
-    std::vector<CSerramento> computed;
+    std::vector<RecomputedWindow> computed;
     computed.reserve(windows.size());
     Progress progress(_("Calcolo dei serramenti importati in corso..."), windows.size(), true);
     // One read of the catalogue for the whole list: the file is locked and checked once.
-    const Catalogue::ReadScope reading(*CurrentApp().catalogue);
+    const Catalogue::ReadScope reading(context.catalogue);
     for (const CSerramento& window : windows) {
-        computed.push_back(RecomputeWindow(window).window);
+        computed.push_back(RecomputeWindow(window, context));
         if (!progress.Update(computed.size()))
             return std::nullopt;
     }

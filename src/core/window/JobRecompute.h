@@ -27,10 +27,12 @@ struct JobRecompute {
     std::size_t DescriptionOnlyCount() const;
 };
 
-// The job must be the current one (AppContext), whose header the rules read.
-// Reports progress, which the user may stop (Progress.h).
-JobRecompute RecomputeJob(const CCommessa& job);
+// The rules read the job's own header. Reports progress, which the user may
+// stop (Progress.h).
+JobRecompute RecomputeJob(const CCommessa& job, const ProgramContext& program);
 
 // Windows from elsewhere (an imported list) computed as RecomputeJob computes
-// the job's, for the current job, with progress the user may stop: then none.
-std::optional<std::vector<CSerramento>> ComputeNewWindows(const std::vector<CSerramento>& windows);
+// the job's, for a job with the context's header, with progress the user may
+// stop: then none.
+std::optional<std::vector<RecomputedWindow>> ComputeNewWindows(
+    const std::vector<CSerramento>& windows, const WindowContext& context);

@@ -2,12 +2,9 @@
 
 #include <wx/intl.h>
 
-#include "app/AppContext.h"
-#include "app/AppSettings.h"
 #include "app/Constants.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"
-#include "document/Commessa.h"
 #include "document/IntegerText.h"
 #include "document/WindowFields.h"
 #include "window/WindowLimits.h"
@@ -30,7 +27,7 @@ int BufferValue(const wxString& buffer) { return buffer.empty() ? 0 : ParseCInt(
 
 } // namespace
 
-WindowEditor::WindowEditor()
+WindowEditor::WindowEditor(const WindowContext& context) : m_context(context)
 {
     m_radManovra.visible = false;
     m_radPalettoNasello.visible = false;
@@ -44,28 +41,6 @@ WindowEditor::WindowEditor()
     m_choPaletto.visible = JobEstrusore() == NO_EXTRUDER;
     m_lblPaletto.visible = m_choPaletto.visible;
 }
-
-Catalogue& WindowEditor::GetCatalogue() const { return *CurrentApp().catalogue; }
-
-int WindowEditor::JobEstrusore() const
-{
-    const CCommessa* job = CurrentApp().commessa;
-    return job ? job->Estrusore : -1;
-}
-
-int WindowEditor::JobProfilo() const
-{
-    const CCommessa* job = CurrentApp().commessa;
-    return job ? job->Profilo : -1;
-}
-
-int WindowEditor::LanguageID() const
-{
-    const CAppSettings* settings = CurrentApp().settings;
-    return settings ? settings->LanguageID : 4;
-}
-
-bool WindowEditor::FrenchInterface() const { return CurrentApp().frenchInterface; }
 
 // The toolkit's own transfer: name, numeric buffers and checkbox values.
 bool WindowEditor::TransferDataFromWindow()

@@ -7,6 +7,7 @@
 #include "document/Serramento.h"
 #include "window/ClientData.h"
 #include "window/EditorControls.h"
+#include "window/WindowContext.h"
 #include "window/WindowPicture.h"
 
 class Catalogue;
@@ -54,11 +55,11 @@ struct ValidationFailure {
 // the working record: transfers copy between them, and several rules read
 // one or the other on purpose.
 //
-// Reads from the application context: the current job's Estrusore and
-// Profilo, the catalogue, LanguageID and the French interface flag.
+// Reads what it is given: the catalogue, the job's Estrusore and Profilo,
+// LanguageID and the French interface flag.
 class WindowEditor {
 public:
-    WindowEditor();
+    explicit WindowEditor(const WindowContext& context);
 
     // --- controls (public: the dialog mirrors them, tests and the CLI drive them)
     TextFieldState m_txtNome;
@@ -211,10 +212,14 @@ public:
     std::vector<CArticolo> ComputeRods(int width, int height, bool kit6, bool kit8);
     void AddRods(std::vector<CArticolo>& articles);
 
-    // --- the application context, read when needed
-    Catalogue& GetCatalogue() const;
-    int JobEstrusore() const;
-    int JobProfilo() const;
-    int LanguageID() const;
-    bool FrenchInterface() const;
+    // --- what the editor was given
+    Catalogue& GetCatalogue() const { return m_context.catalogue; }
+    int JobEstrusore() const { return m_context.estrusore; }
+    int JobProfilo() const { return m_context.profilo; }
+    int LanguageID() const { return m_context.languageId; }
+    bool FrenchInterface() const { return m_context.french; }
+    const WindowContext& Context() const { return m_context; }
+
+private:
+    WindowContext m_context;
 };

@@ -2,9 +2,9 @@
 
 #include "WindowEditor.h"
 
-RecomputedWindow RecomputeWindow(const CSerramento& window)
+RecomputedWindow RecomputeWindow(const CSerramento& window, const WindowContext& context)
 {
-    WindowEditor editor;
+    WindowEditor editor(context);
     editor.m_serramento = window;
     editor.TransferDataToWindow();
     editor.RunEnablingRules();

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include "document/Serramento.h"
+#include "window/WindowContext.h"
 
 // A window opened as the window dialog opens it, its enabling rules applied
 // once and its bill of materials computed again from the open catalogue.
@@ -12,5 +13,4 @@ struct RecomputedWindow {
     wxString failure;    // the first validation message; empty when the window validates
 };
 
-// The job whose header the rules read must be the current one (AppContext).
-RecomputedWindow RecomputeWindow(const CSerramento& window);
+RecomputedWindow RecomputeWindow(const CSerramento& window, const WindowContext& context);

@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 
-#include "app/AppContext.h"
 #include "app/Constants.h"
 #include "app/InstallLayout.h"
 #include "app/StateFolder.h"
@@ -37,9 +36,6 @@ bool KalvexApp::OnInit()
     SetMessageSink(m_messageSink.get());
     m_progressSink = std::make_unique<WxProgressSink>();
     SetProgressSink(m_progressSink.get());
-    AppContext& context = CurrentApp();
-    context.catalogue = &m_db;
-    context.settings = &m_settings;
 
     // A relative job path on the command line means relative to where the
     // user started the program, so remember that before moving.
@@ -81,8 +77,8 @@ int KalvexApp::OnExit()
         m_settings.SaveSettings(*config);
     delete m_printing;
     m_printing = nullptr;
+    m_session.SetAutosave(nullptr);
     m_commessa.reset();
-    CurrentApp().commessa = nullptr;
     CloseCatalogue();
     delete wxConfigBase::Set(nullptr); // flushes the store
     SetProgressSink(nullptr);
@@ -100,12 +96,15 @@ wxConfigBase& KalvexApp::SettingsConfig() { return *wxConfigBase::Get(); }
 
 wxConfigBase* KalvexApp::SettingsConfigIfAny() { return wxConfigBase::Get(false); }
 
-void KalvexApp::ResetCommessa() { SetCommessa(std::make_unique<CCommessa>()); }
+void KalvexApp::ResetCommessa() { m_session.Reset(); }
 
-void KalvexApp::SetCommessa(std::unique_ptr<CCommessa> job)
+ProgramContext KalvexApp::RulesContext() { return {m_db, m_settings.LanguageID, m_frenchInterface}; }
+
+WindowContext KalvexApp::CurrentJobRulesContext()
 {
-    m_commessa = std::move(job);
-    CurrentApp().commessa = m_commessa.get();
+    if (!m_commessa)
+        return WindowContext::For(RulesContext(), CCommessa());
+    return WindowContext::For(RulesContext(), *m_commessa);
 }
 
 void KalvexApp::OpenCatalogue()
@@ -136,7 +135,6 @@ void KalvexApp::SetUpLanguage(const wxString& localeFolder)
     const int language = DefaultLanguage(ReadStoredLanguage(SettingsConfig()));
     m_locale.Init(language, localeFolder);
     m_frenchInterface = IsFrenchCanonicalName(m_locale.GetCanonicalName());
-    CurrentApp().frenchInterface = m_frenchInterface;
     m_settings.SetLanguageFromLocale(m_locale.GetLanguage());
 }
 

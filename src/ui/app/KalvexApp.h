@@ -10,6 +10,8 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueChoice.h"
 #include "document/Commessa.h"
+#include "mainframe/JobSession.h"
+#include "window/WindowContext.h"
 #include "window/WindowPicture.h"
 
 class CQDHtmlEasyPrinting;
@@ -29,9 +31,13 @@ public:
 
     // Replaces the current job with a new, empty one.
     void ResetCommessa();
-    // Makes job the current job (a job read from a file).
-    void SetCommessa(std::unique_ptr<CCommessa> job);
     wxString GetStartFile() const { return m_startFile; }
+
+    // What the window rules read of the program: the catalogue, LanguageID
+    // and the French interface flag, as they are now.
+    ProgramContext RulesContext();
+    // The same for the current job's header.
+    WindowContext CurrentJobRulesContext();
 
     // Opens the catalogue and checks its structure; ends the process with
     // exit code 1 after showing the reason when that fails.
@@ -49,6 +55,9 @@ public:
     std::unique_ptr<CCommessa> m_commessa;
     Catalogue m_db;
     CAppSettings m_settings;
+    // Every change to m_commessa goes through it: the job's history, its
+    // autosave and what may be done to it.
+    JobSession m_session{m_commessa, m_settings};
     CQDHtmlEasyPrinting* m_printing = nullptr;
     // The window-type pictures, decoded the first time a dialog shows one
     // (WindowPictureBitmap) and shared by every dialog afterwards: decoding

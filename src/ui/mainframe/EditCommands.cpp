@@ -13,7 +13,9 @@
 
 namespace {
 
-CCommessa& Job() { return *wxGetApp().m_commessa; }
+JobSession& Session() { return wxGetApp().m_session; }
+
+const CCommessa& Job() { return Session().Job(); }
 
 // The menu text of an undo or redo step, keeping its accelerator.
 wxString StepLabel(const wxString& command, const wxString& step, const wxString& accelerator)
@@ -39,18 +41,17 @@ void CMainFrame::BindEditCommands()
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { DeleteSelectedWindow(); }, ID_ELIMINA_SERRAMENTO);
     Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_history.CanUndo()); }, wxID_UNDO);
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Session().History().CanUndo()); }, wxID_UNDO);
     Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_history.CanRedo()); }, wxID_REDO);
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Session().History().CanRedo()); }, wxID_REDO);
     Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& event) { event.Enable(wxGetApp().m_commessa != nullptr && SelectedWindow() > 0); },
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Session().HasJob() && SelectedWindow() > 0); },
         ID_SPOSTA_SU);
     Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const int selected = SelectedWindow();
-            event.Enable(wxGetApp().m_commessa != nullptr && selected >= 0
+            event.Enable(Session().HasJob() && selected >= 0
                 && static_cast<std::size_t>(selected) + 1 < Job().Serramenti.size());
         },
         ID_SPOSTA_GIU);
@@ -84,8 +85,9 @@ void CMainFrame::UpdateEditMenu()
     const struct {
         int id;
         wxString text;
-    } items[] = {{wxID_UNDO, StepLabel(wxGETTEXT_IN_CONTEXT("undo", "Annulla"), m_history.UndoLabel(), "Ctrl-Z")},
-        {wxID_REDO, StepLabel(_("Ripeti"), m_history.RedoLabel(), "Ctrl-Y")}};
+    } items[]
+        = {{wxID_UNDO, StepLabel(wxGETTEXT_IN_CONTEXT("undo", "Annulla"), Session().History().UndoLabel(), "Ctrl-Z")},
+            {wxID_REDO, StepLabel(_("Ripeti"), Session().History().RedoLabel(), "Ctrl-Y")}};
     for (const auto& item : items) {
         if (wxMenuItem* menuItem = bar->FindItem(item.id))
             SetItemLabelKeepingMnemonic(menuItem, item.text);
@@ -113,9 +115,9 @@ void CMainFrame::ShowWindowListMenu()
     PopupMenu(menu.get());
 }
 
-void CMainFrame::Undo() { ShowChange(m_history.Undo(Job()), true); }
+void CMainFrame::Undo() { ShowChange(Session().Undo(), true); }
 
-void CMainFrame::Redo() { ShowChange(m_history.Redo(Job()), false); }
+void CMainFrame::Redo() { ShowChange(Session().Redo(), false); }
 
 void CMainFrame::DuplicateSelectedWindow()
 {
@@ -123,7 +125,7 @@ void CMainFrame::DuplicateSelectedWindow()
     if (selected < 0)
         return;
     const std::size_t index = static_cast<std::size_t>(selected);
-    const JobChange* change = m_history.DuplicateWindow(Job(), index);
+    const JobChange* change = Session().DuplicateWindow(index);
     if (!change)
         return;
     ShowChange(change, false);
@@ -136,7 +138,7 @@ void CMainFrame::MoveSelectedWindow(int delta)
     if (selected < 0)
         return;
     const std::size_t index = static_cast<std::size_t>(selected);
-    const JobChange* change = delta < 0 ? m_history.MoveWindowUp(Job(), index) : m_history.MoveWindowDown(Job(), index);
+    const JobChange* change = Session().MoveWindow(index, delta);
     if (!change)
         return;
     ShowChange(change, false);
@@ -159,11 +161,7 @@ void CMainFrame::ShowChange(const JobChange* change, bool undone)
     UpdateTitle();
 }
 
-void CMainFrame::ShowProfileLock()
-{
-    const CCommessa& job = Job();
-    m_profileLocked = !job.FilePath.empty() || !job.Serramenti.empty();
-}
+void CMainFrame::ShowProfileLock() { m_profileLocked = Session().ProfileLocked(); }
 
 void CMainFrame::SelectWindow(std::size_t index)
 {

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "app/BlankText.h"
 #include "app/Constants.h"
 #include "app/DroppedFiles.h"
 #include "app/FileDialogs.h"
@@ -30,7 +29,9 @@
 
 namespace {
 
-CCommessa& Job() { return *wxGetApp().m_commessa; }
+JobSession& Session() { return wxGetApp().m_session; }
+
+const CCommessa& Job() { return Session().Job(); }
 
 CAppSettings& Settings() { return wxGetApp().m_settings; }
 
@@ -62,23 +63,22 @@ void Fill(wxChoice* choice, const std::vector<ListEntry>& entries)
         choice->Append(entry.text, new ClientDataIntValue(entry.id));
 }
 
-bool NeedsProfile(const CCommessa& job) { return job.Profilo < 0 && job.Estrusore != NO_EXTRUDER; }
+// Shows the message and says so; nothing for an empty one.
+bool Refused(const wxString& message)
+{
+    if (message.empty())
+        return false;
+    ShowErrorBox(message);
+    return true;
+}
 
 } // namespace
-
-void CMainFrame::MarkModified()
-{
-    if (!wxGetApp().m_commessa)
-        return;
-    Job().Modificata = true;
-    UpdateTitle();
-}
 
 void CMainFrame::UpdateTitle()
 {
     const CCommessa& job = Job();
-    const wxString title = (job.Modificata ? "*" : "") + (job.FilePath.empty() ? _("Nuova commessa") : job.FilePath)
-        + " - " + PRODUCT_TITLE;
+    const wxString title = (Session().IsModified() ? "*" : "")
+        + (job.FilePath.empty() ? _("Nuova commessa") : job.FilePath) + " - " + PRODUCT_TITLE;
     if (GetTitle() != title)
         SetTitle(title);
     UpdateEditMenu();
@@ -100,27 +100,22 @@ bool CMainFrame::AskSaveChanges()
 
 void CMainFrame::NewJob()
 {
-    if (Job().Modificata && !AskSaveChanges())
+    if (Session().IsModified() && !AskSaveChanges())
         return;
     StartNewJob();
 }
 
 void CMainFrame::StartNewJob()
 {
-    KalvexApp& app = wxGetApp();
-    app.ResetCommessa();
-    Job().Estrusore = app.m_settings.EstrusoreID;
-    Job().Profilo = app.m_settings.ProfiloID;
-    m_history.Clear();
-    DropAutosave();
+    Session().StartNew();
     ShowJob();
-    m_profileLocked = false;
+    ShowProfileLock();
     UpdateTitle();
 }
 
 void CMainFrame::OpenJob()
 {
-    if (Job().Modificata && !AskSaveChanges())
+    if (Session().IsModified() && !AskSaveChanges())
         return;
     const wxString path = GetFileDialogs().AskOpenPath(this);
     if (!path.empty())
@@ -134,7 +129,7 @@ void CMainFrame::OpenRecent(int index)
     if (index < 0 || static_cast<std::size_t>(index) >= files.GetCount())
         return;
     const wxString path = files.GetFile(static_cast<std::size_t>(index));
-    if (Job().Modificata && !AskSaveChanges())
+    if (Session().IsModified() && !AskSaveChanges())
         return;
     if (path.empty())
         return;
@@ -150,14 +145,10 @@ void CMainFrame::OpenRecent(int index)
 // The file is read into a new job, which becomes current only when it loaded.
 bool CMainFrame::OpenJobFile(const wxString& path)
 {
-    auto loaded = std::make_unique<CCommessa>();
-    if (!loaded->Load(path))
+    if (!Session().Open(path))
         return false;
-    wxGetApp().SetCommessa(std::move(loaded));
-    m_history.Clear();
-    DropAutosave();
     ShowJob();
-    m_profileLocked = true;
+    ShowProfileLock();
     Settings().m_fileHistory.AddFile(path);
     ShowRecentFiles();
     UpdateTitle();
@@ -184,7 +175,7 @@ void CMainFrame::OpenDroppedFiles(const DroppedFiles& dropped)
     case DropVerdict::NotAJobFile: ShowErrorBox(_("Si possono aprire solo file di commessa (.zvt).")); return;
     case DropVerdict::SeveralFiles: ShowErrorBox(_("Trascinare un solo file di commessa (.zvt) alla volta.")); return;
     }
-    if (Job().Modificata && !AskSaveChanges())
+    if (Session().IsModified() && !AskSaveChanges())
         return;
     OpenJobFile(dropped.path);
 }
@@ -196,33 +187,19 @@ bool CMainFrame::SaveJobAs() { return SaveJobTo(true); }
 
 bool CMainFrame::SaveJobTo(bool askPath)
 {
-    CCommessa& job = Job();
-    if (IsBlankText(m_txtCliente->GetValue())) {
-        ShowErrorBox(_("E' necessario digitare il cliente"));
+    if (Refused(Session().SaveRefusal(m_txtCliente->GetValue())))
         return false;
-    }
-    if (NeedsProfile(job)) {
-        ShowErrorBox(_("E' necessario selezionare un profilo"));
-        return false;
-    }
-    const bool newFile = askPath || job.FilePath.empty();
-    const wxString path = newFile ? GetFileDialogs().AskSavePath(this) : job.FilePath;
+    const bool newFile = askPath || Job().FilePath.empty();
+    const wxString path = newFile ? GetFileDialogs().AskSavePath(this) : Job().FilePath;
     if (path.empty())
         return false;
-    job.Cliente = m_txtCliente->GetValue();
-    job.Descrizione = m_txtDescrizione->GetValue();
-    // A failed save leaves the job modified and the lists as they were. The
-    // windows' parts it serialises are kept for the autosave and the next save.
-    if (!job.Save(path, m_history.FileCache()))
+    // A failed save leaves the job modified and the lists as they were.
+    if (!Session().Save(path, m_txtCliente->GetValue(), m_txtDescrizione->GetValue()))
         return false;
-    m_history.MarkSaved();
-    DropAutosave();
     if (newFile) {
         Settings().m_fileHistory.AddFile(path);
         ShowRecentFiles();
     }
-    Settings().EstrusoreID = job.Estrusore;
-    Settings().ProfiloID = job.Profilo;
     wxGetApp().StoreSettings();
     UpdateTitle();
     return true;
@@ -263,73 +240,46 @@ void CMainFrame::RefreshWindowList()
         CallAfter([this] { LayoutListColumns(); });
 }
 
-void CMainFrame::FillExtruders() { Fill(m_choEstrusore, ReadExtruders()); }
+void CMainFrame::FillExtruders() { Fill(m_choEstrusore, ReadExtruders(wxGetApp().m_db)); }
 
-void CMainFrame::FillProfiles(int extruder) { Fill(m_choProfilo, ReadProfiles(extruder)); }
+void CMainFrame::FillProfiles(int extruder) { Fill(m_choProfilo, ReadProfiles(wxGetApp().m_db, extruder)); }
 
 void CMainFrame::ExtruderChosen()
 {
-    CCommessa& job = Job();
     const int extruder = m_choEstrusore->GetSelection() == wxNOT_FOUND ? -1 : SelectedId(m_choEstrusore);
     if (extruder != -1)
         FillProfiles(extruder);
-    // Choosing again leaves no profile chosen, as a new choice does.
-    if (!m_history.SetExtruder(job, extruder))
-        job.Profilo = -1;
-    job.Modificata = true;
+    Session().ChooseExtruder(extruder);
     UpdateTitle();
 }
 
 void CMainFrame::ProfileChosen()
 {
-    CCommessa& job = Job();
-    m_history.SetProfile(job, SelectedId(m_choProfilo));
-    job.Modificata = true;
+    Session().ChooseProfile(SelectedId(m_choProfilo));
     UpdateTitle();
 }
 
 void CMainFrame::ClientEdited()
 {
-    if (!wxGetApp().m_commessa)
+    if (!Session().HasJob())
         return;
-    m_history.SetClient(Job(), m_txtCliente->GetValue());
-    MarkModified();
+    Session().SetClient(m_txtCliente->GetValue());
+    UpdateTitle();
 }
 
 void CMainFrame::DescriptionEdited()
 {
-    if (!wxGetApp().m_commessa)
+    if (!Session().HasJob())
         return;
-    m_history.SetDescription(Job(), m_txtDescrizione->GetValue());
-    MarkModified();
+    Session().SetDescription(m_txtDescrizione->GetValue());
+    UpdateTitle();
 }
 
-void CMainFrame::ApplyDefaults(CSerramento& window) const
-{
-    const CAppSettings& s = wxGetApp().m_settings;
-    window.Manovra = s.Manovra;
-    window.Fulcro = s.Fulcro;
-    window.Apertura = s.Apertura;
-    window.TipoCerniera = s.TipoCerniera;
-    window.FinituraCernieraID = s.FinituraCernieraID;
-    window.TipoComando = s.TipoComando;
-    window.CodiceComandoID = s.CodiceComandoID;
-    window.FinituraComandoID = s.FinituraComandoID;
-    window.Confezionamento = 0; // every new window starts in the standard pack
-}
+void CMainFrame::ApplyDefaults(CSerramento& window) const { Session().ApplyDefaults(window); }
 
 void CMainFrame::StoreDefaults(const CSerramento& window)
 {
-    CAppSettings& s = Settings();
-    s.Manovra = window.Manovra;
-    s.Fulcro = window.Fulcro;
-    s.Apertura = window.Apertura;
-    s.Confezionamento = window.Confezionamento;
-    s.TipoCerniera = window.TipoCerniera;
-    s.FinituraCernieraID = window.FinituraCernieraID;
-    s.TipoComando = window.TipoComando;
-    s.CodiceComandoID = window.CodiceComandoID;
-    s.FinituraComandoID = window.FinituraComandoID;
+    Session().StoreDefaults(window);
     wxGetApp().StoreSettings();
 }
 
@@ -345,24 +295,17 @@ bool CMainFrame::EditWindow(const wxString& title, CSerramento& window)
 
 void CMainFrame::AddWindow()
 {
-    const CCommessa& job = Job();
-    if (job.Estrusore < 0 && job.Estrusore != NO_EXTRUDER) {
-        ShowErrorBox(_("Prima di procedere e' necessario aver selezionato un estrusore"));
+    if (Refused(Session().AddRefusal()))
         return;
-    }
-    if (NeedsProfile(job)) {
-        ShowErrorBox(_("Prima di procedere e' necessario aver selezionato un profilo"));
-        return;
-    }
     CSerramento window;
     ApplyDefaults(window);
     if (!EditWindow(_("Aggiungi serramento"), window))
         return;
-    m_history.AddWindow(Job(), window);
+    Session().AddWindow(window); // its options become the defaults
+    wxGetApp().StoreSettings();
     RefreshWindowList();
     UpdateTitle();
-    StoreDefaults(window);
-    m_profileLocked = true;
+    ShowProfileLock();
     // The new window, drawn beside the list, ready for Enter or Delete.
     SelectWindow(Job().Serramenti.size() - 1);
     m_lstSerramenti->SetFocus();
@@ -373,10 +316,8 @@ void CMainFrame::ModifySelectedWindow()
     const int selected = SelectedWindow();
     if (selected < 0)
         return;
-    if (NeedsProfile(Job())) {
-        ShowErrorBox(_("Prima di procedere e' necessario aver selezionato un profilo"));
+    if (Refused(Session().ModifyRefusal()))
         return;
-    }
     ModifyWindow(selected);
 }
 
@@ -386,10 +327,10 @@ void CMainFrame::ModifyWindow(int index)
         return;
     CSerramento window = Job().Serramenti[static_cast<std::size_t>(index)];
     if (EditWindow(_("Modifica serramento"), window)) {
-        m_history.ModifyWindow(Job(), static_cast<std::size_t>(index), window);
+        Session().ModifyWindow(static_cast<std::size_t>(index), window); // its options become the defaults
+        wxGetApp().StoreSettings();
         RefreshWindowList();
         UpdateTitle();
-        StoreDefaults(window);
     }
     m_lstSerramenti->SetItemState(
         index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
@@ -406,7 +347,7 @@ void CMainFrame::DeleteSelectedWindow()
     if (!AskYesNoBox(_("Sei sicuro di voler eliminare questo serramento?") + "\n\n"
             + WindowNameForMessage(Job().Serramenti[index])))
         return;
-    m_history.RemoveWindow(Job(), index);
+    Session().RemoveWindow(index);
     RefreshWindowList();
     UpdateTitle();
     // The window that took its place, else the one before it.
@@ -443,7 +384,7 @@ void CMainFrame::CheckUpdates()
         return;
     }
     RefreshWindowList(); // a new catalogue may judge the windows differently
-    if (outcome.catalogueUpdated && wxGetApp().m_commessa && !Job().Serramenti.empty()
+    if (outcome.catalogueUpdated && Session().HasJob() && !Job().Serramenti.empty()
         && AskYesNoDefaultYesBox(
             _("Gli archivi sono stati aggiornati. Vuoi vedere cosa cambia nei serramenti di questa commessa?")))
         RecomputeAllWindows();

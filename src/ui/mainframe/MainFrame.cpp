@@ -56,7 +56,12 @@ CMainFrame::CMainFrame(
         StartNewJob();
 }
 
-CMainFrame::~CMainFrame() { StoreGeometry(); }
+CMainFrame::~CMainFrame()
+{
+    StoreGeometry();
+    // The autosave is the frame's: its work stays behind unless removed.
+    wxGetApp().m_session.SetAutosave(nullptr);
+}
 
 void CMainFrame::CreateControls()
 {
@@ -275,18 +280,18 @@ void CMainFrame::BindEvents()
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
-    const CCommessa* job = wxGetApp().m_commessa.get();
+    JobSession& session = wxGetApp().m_session;
     // Saved, or the changes given up: a clean exit.
-    const bool clean = !job || !job->Modificata || AskSaveChanges();
+    const bool clean = !session.HasJob() || !session.IsModified() || AskSaveChanges();
     // Keep the window open when the user wanted to save and the save did not happen.
     if (!clean && event.CanVeto()) {
         event.Veto();
         return;
     }
     if (clean)
-        DropAutosave();
-    else if (m_autosave)
-        m_autosave->Write(*job); // the session ends regardless: the next start offers the work back
+        session.DropAutosave();
+    else if (Autosave* autosave = session.GetAutosave())
+        autosave->Write(session.Job()); // the session ends regardless: the next start offers the work back
     Destroy();
 }
 

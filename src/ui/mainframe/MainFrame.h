@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "document/JobHistory.h"
+#include "mainframe/JobSession.h"
 #include "mainframe/RecentFilesMenu.h"
 
 class wxChoice;
@@ -18,7 +19,6 @@ class wxCloseEvent;
 class wxArrayString;
 class CSerramento;
 struct DroppedFiles;
-class Autosave;
 
 // The job editor window: the job header, the list of its windows and the
 // job commands.
@@ -68,7 +68,7 @@ public:
     // Appends the windows of a CSV list the user chooses, computed, as one undoable step.
     void ImportWindows();
 
-    // Edit commands: every change to the job is a step of m_history.
+    // Edit commands: every change to the job is a step of the session's history.
     void Undo();
     void Redo();
     void DuplicateSelectedWindow();
@@ -124,9 +124,8 @@ public:
     wxButton* m_btnModifica = nullptr;
     wxButton* m_btnElimina = nullptr;
     bool m_initializing = true;
+    // The session's, shown: the choices' enabling reads it.
     bool m_profileLocked = false;
-    JobHistory m_history;
-    std::unique_ptr<Autosave> m_autosave;
     wxTimer m_autosaveTimer;
     // Goes on with a tick whose job was too large to take in one go.
     wxTimer m_autosaveSliceTimer;
@@ -153,7 +152,6 @@ private:
     void BindAutosaveTimers();
     // The recent-file list changed: shown in the menu and stored.
     void ShowRecentFiles();
-    void MarkModified();
     // "*" for unsaved changes, then the job's file or "Nuova commessa".
     void UpdateTitle();
     // The job's extruder and profile selected in the choices, or nothing
@@ -167,16 +165,12 @@ private:
     void SelectWindow(std::size_t index);
     // The drawing of the selected window; without a selection, none.
     void ShowSelectedDrawing();
-    // A job from a file, or with windows, keeps its extruder and profile; a
-    // new job whose windows are all undone may choose them again.
+    // The extruder and profile locked as the session says.
     void ShowProfileLock();
     void BindEditCommands();
     // The undo and redo items name the steps they would take.
     void UpdateEditMenu();
     void ShowWindowListMenu();
-    // The autosave is no longer needed: the job was saved or its changes dropped.
-    void DropAutosave();
-    void RecordRecovery(const CCommessa& recovered);
 
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
 };

@@ -10,18 +10,18 @@
 
 void CMainFrame::RecomputeAllWindows()
 {
-    CCommessa* job = wxGetApp().m_commessa.get();
-    if (!job || job->Serramenti.empty())
+    JobSession& session = wxGetApp().m_session;
+    if (!session.HasJob() || session.Job().Serramenti.empty())
         return;
     // Long: shown with progress, and the user may stop it, which changes nothing.
-    const JobRecompute recompute = RecomputeJob(*job);
+    const JobRecompute recompute = session.RecomputeAll(wxGetApp().RulesContext());
     if (recompute.cancelled)
         return;
-    RecomputeChangesDialog dialog(this, job->Serramenti, recompute);
+    RecomputeChangesDialog dialog(this, session.Job().Serramenti, recompute);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const int selected = SelectedWindow();
-    ShowChange(m_history.ReplaceAllWindows(*job, recompute.NewWindows(), _("ricalcolo dei serramenti")), false);
+    ShowChange(session.ApplyRecompute(recompute), false);
     if (selected >= 0)
         SelectWindow(static_cast<std::size_t>(selected));
 }

@@ -164,7 +164,8 @@ const wxString& WindowListCtrl::Status(long item) const
     if (m_statuses.size() >= MAX_KEPT_STATUSES)
         m_statuses.clear();
     ++m_statusesComputed;
-    const wxString status = WindowSummary::Status(job.Serramenti[static_cast<std::size_t>(item)]);
+    const wxString status = WindowSummary::Status(
+        job.Serramenti[static_cast<std::size_t>(item)], WindowContext::For(wxGetApp().RulesContext(), job));
     return m_statuses.emplace(item, status).first->second;
 }
 

@@ -135,10 +135,11 @@ bool SameArticles(const std::vector<ArticleRow>& a, const std::vector<ArticleRow
 
 } // namespace
 
-CDatiSerramentoDialog::CDatiSerramentoDialog() = default;
+CDatiSerramentoDialog::CDatiSerramentoDialog() : m_editor(wxGetApp().CurrentJobRulesContext()) { }
 
 CDatiSerramentoDialog::CDatiSerramentoDialog(
     wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
+    : m_editor(wxGetApp().CurrentJobRulesContext())
 {
     Create(parent, id, caption, pos, size, style);
 }

@@ -40,7 +40,7 @@ TEST(ReportTexts, WhatTheMainFrameWouldShow)
         SCOPED_TRACE(testing::Message() << c.extruder << "/" << c.profile);
         context.job.Estrusore = c.extruder;
         context.job.Profilo = c.profile;
-        const ReportHeader header = ReportHeaderFor(context.job, "Ditta");
+        const ReportHeader header = ReportHeaderFor(context.catalogue, context.job, "Ditta");
         EXPECT_EQ(header.extruder, c.extruderText);
         EXPECT_EQ(header.profile, c.profileText);
         EXPECT_EQ(header.company, "Ditta");
@@ -51,8 +51,8 @@ TEST(ReportTexts, WhatTheMainFrameWouldShow)
 TEST(ReportTexts, ACatalogueErrorIsReportedAndLeavesTheTextsEmpty)
 {
     EditorContext context(""); // no extruder or profile tables at all
-    EXPECT_EQ(ExtruderText(2), "");
-    EXPECT_EQ(ExtruderText(NO_EXTRUDER), "Non specificato");
-    EXPECT_EQ(ProfileText(2, 201), "");
+    EXPECT_EQ(ExtruderText(context.catalogue, 2), "");
+    EXPECT_EQ(ExtruderText(context.catalogue, NO_EXTRUDER), "Non specificato");
+    EXPECT_EQ(ProfileText(context.catalogue, 2, 201), "");
     EXPECT_EQ(context.messages.Messages().size(), 3u) << context.messages.Transcript();
 }

@@ -38,7 +38,7 @@ TEST_F(AccessoriesTest, ClosingKitsAndCams)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
-        WindowEditor editor;
+        WindowEditor editor(Context());
         CSerramento& s = editor.m_serramento;
         s.Apertura = c.apertura;
         s.Kit6PuntiChiusura = c.kit6;
@@ -74,7 +74,7 @@ TEST_F(AccessoriesTest, SecondSashBoltsNoseAndKeeper)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
-        WindowEditor editor;
+        WindowEditor editor(Context());
         CSerramento& s = editor.m_serramento;
         s.Tipologia = 1;
         s.ChiusuraAntaAffiancata = c.chiusura;
@@ -108,7 +108,7 @@ TEST_F(AccessoriesTest, HandleComesFromTheChoices)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WindowEditor editor;
+        WindowEditor editor(Context());
         editor.m_serramento.TipoComando = c.tipoComando;
         // The record's identifier is stale on purpose: the step reads the choice.
         editor.m_serramento.CodiceComandoID = 1796;
@@ -129,7 +129,7 @@ TEST_F(AccessoriesTest, NoHandleIsLookedUpLikeAnyArticle)
 {
     OpenCatalogue("INSERT INTO T_ARTICLES (ID, CODE_COMPLETE, NUM_PIECES) VALUES (-100, 'NONE', 1);"
                   "INSERT INTO DESCS VALUES (-100, 1, 'it NONE');");
-    WindowEditor editor;
+    WindowEditor editor(Context());
     editor.m_serramento.TipoComando = 1;
     editor.m_choCodiceComando.Append("Nessuna", ClientDataCodiciComando{NO_HANDLE});
     editor.m_choCodiceComando.Select(0);
@@ -151,7 +151,7 @@ TEST_F(AccessoriesTest, ArmsForBoltAndNoseOnlyOnADoubleWindow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
-        WindowEditor editor;
+        WindowEditor editor(Context());
         editor.m_serramento.Tipologia = c.tipologia;
         editor.m_serramento.ChiusuraAntaAffiancata = c.chiusura;
         editor.m_serramento.LarghezzaAnta = 800;
@@ -167,7 +167,7 @@ TEST_F(AccessoriesTest, AddArticleByIdReadsNullsAsDefaultsAndReportsFailure)
     OpenCatalogue("INSERT INTO T_ARTICLES (ID, CODE_COMPLETE, NUM_PIECES) VALUES (1999, NULL, NULL);"
                   "INSERT INTO DESCS VALUES (1999, 1, NULL);"
                   "INSERT INTO FAIL_IDS VALUES (1743);");
-    WindowEditor editor;
+    WindowEditor editor(Context());
     std::vector<CArticolo> articles;
     EXPECT_TRUE(editor.AddArticleById(articles, 1999, "F", 4));
     EXPECT_TRUE(editor.AddArticleById(articles, 4242, "F", 1)); // no such article: nothing, no error
@@ -197,7 +197,7 @@ TEST_F(AccessoriesTest, EachStepStopsAtItsFailingRule)
         SCOPED_TRACE(c.failing);
         OpenCatalogue(wxString::Format("INSERT INTO FAIL_IDS VALUES (%d);", c.failing));
         messages.Clear();
-        WindowEditor editor;
+        WindowEditor editor(Context());
         CSerramento& s = editor.m_serramento;
         s.TipoComando = 1;
         s.Kit6PuntiChiusura = true;

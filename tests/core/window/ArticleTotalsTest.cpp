@@ -48,7 +48,7 @@ protected:
     }
 
     EditorContext context{wxString()};
-    WindowEditor editor;
+    WindowEditor editor{context.Context()};
 };
 
 } // namespace

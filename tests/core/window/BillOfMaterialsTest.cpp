@@ -26,7 +26,7 @@ protected:
         return out;
     }
 
-    WindowEditor editor;
+    WindowEditor editor{Context()};
 };
 
 const char* const SINGLE_WINDOW = "||0|0|ANTA RIBALTA\n"
@@ -214,7 +214,7 @@ TEST_F(BillOfMaterialsTest, IncompleteDataStopsSilently)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WindowEditor e;
+        WindowEditor e(Context());
         MakeCompleteWindow(e);
         c.change(e);
         e.UpdateArticles();
@@ -313,8 +313,8 @@ TEST_F(BillOfMaterialsTest, GearboxExchanges)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CurrentApp().frenchInterface = c.french;
-        WindowEditor e;
+        french = c.french;
+        WindowEditor e(Context());
         MakeCompleteWindow(e);
         if (c.tipoComando == 1) {
             e.m_radTipoComando.selection = 1;
@@ -353,7 +353,7 @@ TEST_F(BillOfMaterialsTest, ReplaceArticleCodeMatchesTheWholeCodeExactly)
         {"7150.L ", "", "trailing blank", 10, "", 1},
         {"7150.L", "", "again", 10, "", 2},
     };
-    WindowEditor e;
+    WindowEditor e(Context());
     e.ReplaceArticleCode(articles, "7150.L", 1815);
     EXPECT_EQ(Lines(articles),
         "7150.4L|F1|20|3|it 7150.4L\n"
@@ -363,7 +363,8 @@ TEST_F(BillOfMaterialsTest, ReplaceArticleCodeMatchesTheWholeCodeExactly)
 
     // An article without a description in the language leaves the lines alone.
     settings.LanguageID = 6;
-    e.ReplaceArticleCode(articles, "7150.4L", 1813);
+    WindowEditor russian(Context());
+    russian.ReplaceArticleCode(articles, "7150.4L", 1813);
     EXPECT_EQ(articles[0].Codice, "7150.4L");
     EXPECT_EQ(messages.Transcript(), "");
 }
@@ -372,7 +373,7 @@ TEST_F(BillOfMaterialsTest, AFailedExchangeLooksUpTheNextLineAgain)
 {
     OpenCatalogue("INSERT INTO FAIL_IDS VALUES (1815);");
     std::vector<CArticolo> articles = {{"7150.L", "", "first", 10, "", 1}, {"7150.L", "", "second", 10, "", 1}};
-    WindowEditor e;
+    WindowEditor e(Context());
     e.ReplaceArticleCode(articles, "7150.L", 1815);
     EXPECT_EQ(Lines(articles), "7150.L||10|1|first\n7150.L||10|1|second\n");
     EXPECT_EQ(messages.Transcript(), FailedLookUp() + FailedLookUp());
@@ -381,7 +382,7 @@ TEST_F(BillOfMaterialsTest, AFailedExchangeLooksUpTheNextLineAgain)
 TEST_F(BillOfMaterialsTest, AnErrorEndsTheQueryAndKeepsTheRowsBefore)
 {
     OpenCatalogue("INSERT INTO FAIL_IDS VALUES (1727);");
-    WindowEditor e;
+    WindowEditor e(Context());
     std::vector<CArticolo> articles;
     // One table scanned in identifier order, so the failing row comes third.
     e.AddArticlesFromQuery("SELECT 'C' || ARTICLE_ID AS CODE_COMPLETE, 1 AS NUM_PIECES, DESCRIPTION "

@@ -80,7 +80,7 @@ TEST(FillHingeTypes, TheProfileDecidesTheTypes)
             if (!id.empty())
                 sql += "INSERT INTO t_profiles_to_articles VALUES (30, " + id + ");";
         EditorContext context(sql, c.estrusore, 30);
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         SetSizes(editor, 800, 1200, 24);
         editor.FillHingeTypes();
         editor.m_choTipoCerniera.Select(1);
@@ -96,7 +96,7 @@ TEST(FillHingeTypes, TheProfileDecidesTheTypes)
 TEST(FillHingeTypes, FeasibilityAndItsLabel)
 {
     EditorContext context("", NO_EXTRUDER);
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     SetSizes(editor, 800, 1200, 40);
     editor.FillHingeTypes();
     const auto& items = editor.m_choTipoCerniera.items;
@@ -163,14 +163,14 @@ TEST(FillFinishes, HingeFinishesByTypeAndPack)
         {0, 0, {}},
     };
     for (const auto& c : cases) {
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         editor.m_serramento.TipoCerniera = c.type;
         editor.m_serramento.Confezionamento = c.pack;
         editor.FillHingeFinishes();
         EXPECT_EQ(Texts(editor.m_choFinituraCerniera), c.finishes) << c.type << "/" << c.pack;
         EXPECT_FALSE(editor.m_choFinituraCerniera.HasSelection());
     }
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     editor.m_serramento.TipoCerniera = 1;
     editor.FillHingeFinishes();
     EXPECT_EQ(editor.m_choFinituraCerniera.items[1].client.id, 3);
@@ -204,7 +204,7 @@ TEST(FillHandleCodes, ByHandleTypeOperationAndSide)
         {1, 1, 0, {"MA.SX", "Nessuna"}},
     };
     for (const auto& c : cases) {
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         editor.m_serramento.TipoComando = c.comando;
         editor.m_serramento.Manovra = c.manovra;
         editor.m_serramento.Apertura = c.apertura;
@@ -220,7 +220,7 @@ TEST(FillHandleCodes, ByHandleTypeOperationAndSide)
 TEST(FillHandleCodes, SwitchingSideKeepsThePartnerHandleAndItsFinish)
 {
     EditorContext context(HANDLES_SQL);
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     editor.FillHandleCodes(); // left-hand espagnolettes
     editor.m_choCodiceComando.Select(1);
     ASSERT_EQ(editor.m_choCodiceComando.Selected()->id, 1117);
@@ -273,7 +273,7 @@ TEST(FillKeepersAndBolts, FromTheProfileLinks)
     };
     for (const auto& c : cases) {
         EditorContext context(sql, c.estrusore, c.profile);
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         editor.FillKeepers(c.profile);
         EXPECT_EQ(Texts(editor.m_choFerrogliere), c.keepers) << c.profile;
         EXPECT_EQ(editor.DefaultBoltForProfile(c.profile), c.bolt) << c.profile;
@@ -286,7 +286,7 @@ TEST(FillKeepersAndBolts, FromTheProfileLinks)
 TEST(ChoiceLists, ACatalogueErrorIsReportedAndTheFillGoesOn)
 {
     EditorContext context("DROP TABLE t_profiles_to_articles; DROP TABLE T_FINISHINGS;");
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     SetSizes(editor, 800, 1200, 24);
     editor.FillHingeTypes(); // three profile tests fail, the overlapping types stay
     EXPECT_EQ(HingeCodes(editor), (std::vector<int>{1, 2, 3}));

@@ -3,15 +3,15 @@
 #include <wx/string.h>
 
 #include "MessageRecorder.h"
-#include "ScopedAppContext.h"
 #include "TempDir.h"
 #include "app/AppSettings.h"
 #include "catalogue/Catalogue.h"
 #include "document/Commessa.h"
+#include "window/WindowContext.h"
 
-// A small catalogue made for the test, and the application context the
-// window editor reads (job, settings, catalogue, French flag), restored
-// when the test ends. Messages are recorded, never shown.
+// A small catalogue made for the test, and what the window editor reads
+// (job header, LanguageID, catalogue, French flag). Messages are recorded,
+// never shown.
 class EditorContext {
 public:
     // sql: INSERTs into the tables of a minimal catalogue schema.
@@ -22,10 +22,13 @@ public:
     CAppSettings settings;
     Catalogue catalogue;
     MessageRecorder messages;
+    bool french = false;
+
+    // What an editor opened now for the job would be given.
+    WindowContext Context() { return {catalogue, settings.LanguageID, french, job.Estrusore, job.Profilo}; }
 
 private:
     TempDir m_dir;
-    ScopedAppContext m_context{catalogue, settings, job};
 };
 
 // Rows for T_ARTICLES with every flag 'T': "(id, 'code')" entries.

@@ -9,7 +9,6 @@
 #include "CatalogueFixture.h"
 #include "MessageRecorder.h"
 #include "ProgressRecorder.h"
-#include "ScopedAppContext.h"
 #include "TempDir.h"
 #include "app/AppSettings.h"
 #include "catalogue/Catalogue.h"
@@ -17,6 +16,7 @@
 #include "document/Commessa.h"
 #include "document/JobFileWriter.h"
 #include "window/JobRecompute.h"
+#include "window/WindowContext.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
     void ComputeIn(int language)
     {
         settings.LanguageID = language;
-        job.Serramenti = RecomputeJob(job).NewWindows();
+        job.Serramenti = RecomputeJob(job, Program()).NewWindows();
     }
 
     TempDir dir;
@@ -56,7 +56,9 @@ protected:
     CAppSettings settings;
     CCommessa job;
     MessageRecorder messages;
-    ScopedAppContext context{catalogue, settings, job};
+
+    ProgramContext Program() { return {catalogue, settings.LanguageID, false}; }
+    WindowContext ForJob() { return WindowContext::For(Program(), job); }
 };
 
 // One window's part of the job file.
@@ -74,7 +76,7 @@ TEST_F(JobRecomputeTest, AJobComputedInAnotherLanguageChangesOnlyItsDescriptions
     ComputeIn(4); // as a user with an English interface left it
     ASSERT_FALSE(job.Serramenti[0].Articoli.empty());
     settings.LanguageID = 1;
-    const JobRecompute recompute = RecomputeJob(job);
+    const JobRecompute recompute = RecomputeJob(job, Program());
     ASSERT_EQ(recompute.windows.size(), 5u);
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -97,7 +99,7 @@ TEST_F(JobRecomputeTest, AJobComputedInAnotherLanguageChangesOnlyItsDescriptions
 
     // Computed again in its own language nothing changes.
     ComputeIn(1);
-    const JobRecompute again = RecomputeJob(job);
+    const JobRecompute again = RecomputeJob(job, Program());
     EXPECT_EQ(again.UnchangedCount(), 5u);
     EXPECT_EQ(again.DescriptionOnlyCount(), 0u);
 }
@@ -107,7 +109,7 @@ TEST_F(JobRecomputeTest, AQuantityChangeIsNotCountedAsADescriptionChange)
     ComputeIn(4);
     job.Serramenti[0].Articoli.emplace_back("OLD.1", "", "Old", 1, "F9", 2);
     settings.LanguageID = 1;
-    const JobRecompute recompute = RecomputeJob(job);
+    const JobRecompute recompute = RecomputeJob(job, Program());
     ASSERT_EQ(recompute.changes[0].size(), 1u);
     EXPECT_EQ(recompute.changes[0][0].codice, "OLD.1");
     EXPECT_FALSE(recompute.descriptions[0].empty()); // shown, but the window counts as changed
@@ -120,7 +122,7 @@ TEST_F(JobRecomputeTest, StoppingTheRecomputeOrTheImportChangesNothing)
     const std::string before = JobFileBytes(job);
     {
         ProgressRecorder recorder;
-        const JobRecompute full = RecomputeJob(job);
+        const JobRecompute full = RecomputeJob(job, Program());
         EXPECT_FALSE(full.cancelled);
         EXPECT_EQ(full.windows.size(), 5u);
         ASSERT_EQ(recorder.Reports().size(), 1u);
@@ -131,7 +133,7 @@ TEST_F(JobRecomputeTest, StoppingTheRecomputeOrTheImportChangesNothing)
     {
         ProgressRecorder recorder;
         recorder.CancelAt(2);
-        const JobRecompute stopped = RecomputeJob(job);
+        const JobRecompute stopped = RecomputeJob(job, Program());
         EXPECT_TRUE(stopped.cancelled);
         EXPECT_EQ(stopped.windows.size(), 2u); // no window computed after the stop
         EXPECT_EQ(recorder.Reports()[0].updates, (std::vector<std::uint64_t>{1, 2}));
@@ -140,17 +142,17 @@ TEST_F(JobRecomputeTest, StoppingTheRecomputeOrTheImportChangesNothing)
     const std::vector<CSerramento> list = {job.Serramenti[1], job.Serramenti[0], job.Serramenti[1]};
     {
         ProgressRecorder recorder;
-        const auto computed = ComputeNewWindows(list);
+        const auto computed = ComputeNewWindows(list, ForJob());
         ASSERT_TRUE(computed.has_value());
         ASSERT_EQ(computed->size(), 3u);
-        EXPECT_EQ(JobFileBytesOf((*computed)[1]), JobFileBytesOf(RecomputeWindow(list[1]).window));
-        EXPECT_FALSE((*computed)[1].Articoli.empty());
+        EXPECT_EQ(JobFileBytesOf((*computed)[1].window), JobFileBytesOf(RecomputeWindow(list[1], ForJob()).window));
+        EXPECT_FALSE((*computed)[1].window.Articoli.empty());
         EXPECT_EQ(recorder.Reports()[0].total, 3u);
     }
     {
         ProgressRecorder recorder;
         recorder.CancelAt(1);
-        EXPECT_FALSE(ComputeNewWindows(list).has_value());
+        EXPECT_FALSE(ComputeNewWindows(list, ForJob()).has_value());
         EXPECT_EQ(recorder.Reports()[0].updates, (std::vector<std::uint64_t>{1}));
     }
     EXPECT_EQ(JobFileBytes(job), before);

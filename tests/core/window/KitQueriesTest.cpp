@@ -35,7 +35,7 @@ void MakeUnusualWindow(CSerramento& s)
 
 TEST_F(KitQueriesTest, BaseKitQueryOfTheWorkedExample)
 {
-    WindowEditor editor;
+    WindowEditor editor(Context());
     CSerramento& s = editor.m_serramento;
     s.Apertura = 1;
     s.Confezionamento = 0;
@@ -62,7 +62,7 @@ TEST_F(KitQueriesTest, BaseKitQueryOfTheWorkedExample)
 TEST_F(KitQueriesTest, EveryQueryWithEveryOptionAwayFromItsDefault)
 {
     settings.LanguageID = 3;
-    WindowEditor editor;
+    WindowEditor editor(Context());
     MakeUnusualWindow(editor.m_serramento);
     const wxString where = "WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 3 AND T_ARTICLES.ENABLED = 'T' ";
     const wxString leftIndustrial = "AND T_ARTICLES.SINISTRO = 'T' AND T_ARTICLES.CONF_INDUSTRIALE = 'T' ";
@@ -107,7 +107,7 @@ TEST_F(KitQueriesTest, OnlyTheSecondSashMirrorsTheSide)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.apertura);
-        WindowEditor editor;
+        WindowEditor editor(Context());
         editor.m_serramento.Apertura = c.apertura;
         for (const wxString& query : {editor.GetKitBaseQuery(), editor.GetBracciQuery(),
                  editor.GetBracciPalettoNaselloQuery(), editor.GetCerniereQuery()}) {
@@ -137,7 +137,7 @@ TEST_F(KitQueriesTest, HingeTypeChoosesLoadClassAndFamily)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tipoCerniera);
-        WindowEditor editor;
+        WindowEditor editor(Context());
         editor.m_serramento.TipoCerniera = c.tipoCerniera;
         editor.m_serramento.AltezzaAnta = 1300;
         const wxString packFilter = "AND T_ARTICLES.CONF_STANDARD = 'T' ";
@@ -158,7 +158,7 @@ TEST_F(KitQueriesTest, HingeTypeChoosesLoadClassAndFamily)
 
 TEST_F(KitQueriesTest, OnlyHingeAndSecondSashQueriesCarryTheFinishColumn)
 {
-    WindowEditor editor;
+    WindowEditor editor(Context());
     editor.m_serramento.TipoCerniera = 1;
     for (const wxString& query :
         {editor.GetKitBaseQuery(), editor.GetBracciQuery(), editor.GetBracciPalettoNaselloQuery()}) {
@@ -190,7 +190,7 @@ TEST_F(KitQueriesTest, QueriesSelectTheFittingRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " manovra " << c.manovra);
-        WindowEditor editor;
+        WindowEditor editor(Context());
         editor.m_serramento.LarghezzaAnta = c.width;
         editor.m_serramento.AltezzaAnta = c.height;
         editor.m_serramento.Manovra = c.manovra;
@@ -207,7 +207,7 @@ TEST_F(KitQueriesTest, QueriesSelectTheFittingRows)
     }
 
     settings.LanguageID = 2;
-    WindowEditor editor;
+    WindowEditor editor(Context());
     editor.m_serramento.LarghezzaAnta = 1000;
     editor.m_serramento.AltezzaAnta = 1000;
     std::vector<CArticolo> articles;

@@ -81,7 +81,7 @@ TEST_F(RodsTest, Bands)
     for (const auto& c : cases) {
         SCOPED_TRACE(
             testing::Message() << c.width << " x " << c.height << (c.kit6 ? " kit 6" : "") << (c.kit8 ? " kit 8" : ""));
-        WindowEditor editor;
+        WindowEditor editor(Context());
         EXPECT_EQ(Descriptions(editor.ComputeRods(c.width, c.height, c.kit6, c.kit8)), c.rods);
     }
     EXPECT_EQ(messages.Transcript(), "");
@@ -89,7 +89,7 @@ TEST_F(RodsTest, Bands)
 
 TEST_F(RodsTest, LinesAreAppendedAfterWhatIsThere)
 {
-    WindowEditor editor;
+    WindowEditor editor(Context());
     CSerramento& s = editor.m_serramento;
     s.LarghezzaAnta = 700;
     s.AltezzaAnta = 1000;
@@ -106,7 +106,7 @@ TEST_F(RodsTest, LinesAreAppendedAfterWhatIsThere)
 TEST_F(RodsTest, AnErrorEndsTheRodsAndKeepsThoseBefore)
 {
     OpenCatalogue("INSERT INTO FAIL_IDS VALUES (1726);");
-    WindowEditor editor;
+    WindowEditor editor(Context());
     EXPECT_EQ(Descriptions(editor.ComputeRods(1000, 1000, true, true)), "ASTA A: it ASTA.1727");
     EXPECT_EQ(messages.Transcript(), FailedLookUp());
 }

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "MessageRecorder.h"
-#include "ScopedAppContext.h"
 #include "TempDir.h"
 #include "app/AppSettings.h"
 #include "catalogue/Catalogue.h"
 #include "document/Articolo.h"
 #include "document/Commessa.h"
+#include "window/WindowContext.h"
 
 class WindowEditor;
 
-// The application context the window editor reads (catalogue, settings,
-// job, French flag) over a small catalogue built for the test, restored
-// when the test ends. Messages are recorded, never shown.
+// What the window editor reads (catalogue, LanguageID, job header, French
+// flag) over a small catalogue built for the test. Messages are recorded,
+// never shown.
 //
 // The catalogue holds one selection row per family for a typical window,
 // every fixed article the bill names, descriptions "it <code>" in language
@@ -39,9 +39,12 @@ protected:
     CAppSettings settings;
     CCommessa job;
     MessageRecorder messages;
+    bool french = false;
+
+    // What an editor opened now for the job would be given.
+    WindowContext Context() { return {catalogue, settings.LanguageID, french, job.Estrusore, job.Profilo}; }
 
 private:
-    ScopedAppContext m_context{catalogue, settings, job};
     int m_opened = 0;
 };
 

@@ -46,7 +46,7 @@ protected:
         return false;
     }
 
-    WindowEditor editor;
+    WindowEditor editor{Context()};
 };
 
 const char* const W1700 = "La larghezza anta deve essere compresa tra 360 e 1700";

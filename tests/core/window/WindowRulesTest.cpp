@@ -43,7 +43,7 @@ TEST(TransferDataToWindow, FillsTheControlsFromTheRecord)
     w.Tipologia = 1;
     w.Apertura = 1;
     w.Articoli.emplace_back("OLD", "", "stored line", 5, "", 3);
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     Open(editor, w);
     EXPECT_EQ(editor.m_txtNome.text, "Cucina");
     EXPECT_EQ(editor.m_txtLarghezzaAnta.text, "800");
@@ -73,7 +73,7 @@ TEST(TransferDataToWindow, AJobWithoutExtruderShowsTheBoltChoiceAndPreselectsNot
     EditorContext context(CATALOGUE_SQL, NO_EXTRUDER);
     CSerramento w = GoodWindow();
     w.Tipologia = 1;
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     Open(editor, w);
     EXPECT_TRUE(editor.m_choPaletto.visible);
     EXPECT_TRUE(editor.m_lblPaletto.visible);
@@ -89,7 +89,7 @@ TEST(Validate, TheFirstFailingRuleSpeaksAndNamesItsControl)
         SCOPED_TRACE(c.name);
         CSerramento w = GoodWindow();
         c.change(w);
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         Open(editor, w);
         if (c.typed)
             c.typed(editor);
@@ -132,7 +132,7 @@ TEST(WindowRules, NotFeasibleSaysWhy)
         w.AltezzaAnta = c.height;
         w.SpessoreVetro = c.glass;
         w.Fulcro = 1;
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         Open(editor, w);
         ASSERT_TRUE(editor.NoHingeTypeFeasible());
         EXPECT_EQ(editor.NotFeasibleMessage(), c.message);
@@ -151,7 +151,7 @@ TEST(WindowRules, NotFeasibleSaysWhy)
     }
 
     // The glass typed before the sizes: no hinge type has a limit yet.
-    WindowEditor fresh;
+    WindowEditor fresh(context.Context());
     fresh.TransferDataToWindow();
     fresh.m_txtSpessoreVetro.text = "24";
     fresh.OnSpessoreVetroText();
@@ -207,7 +207,7 @@ TEST(WindowEditorChanges, EveryEditedFieldCountsAndOnlyThose)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         Open(editor, stored);
         editor.RunEnablingRules();
         ASSERT_TRUE(editor.m_chkKit6.checked);
@@ -218,7 +218,7 @@ TEST(WindowEditorChanges, EveryEditedFieldCountsAndOnlyThose)
     }
 
     // Without the rules' first run in the baseline, the forced kit would count.
-    WindowEditor early;
+    WindowEditor early(context.Context());
     Open(early, stored);
     early.TakeBaseline();
     early.RunEnablingRules();
@@ -270,7 +270,7 @@ TEST(WindowEditorChanges, EveryStoredFieldIsCompared)
 TEST(WindowRules, SecondSashWidthFollowsTheSashWidth)
 {
     EditorContext context(CATALOGUE_SQL);
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     Open(editor, GoodWindow());
     editor.m_radTipologia.selection = 1;
     editor.OnTipologiaSelected();
@@ -280,7 +280,7 @@ TEST(WindowRules, SecondSashWidthFollowsTheSashWidth)
     EXPECT_TRUE(editor.m_txtLarghezzaAntaAffiancata.enabled);
 
     // Typed into the second sash first: the main sash takes the same width.
-    WindowEditor fresh;
+    WindowEditor fresh(context.Context());
     fresh.m_radTipologia.selection = 1;
     fresh.m_txtLarghezzaAntaAffiancata.text = "650";
     fresh.OnLarghezzaAntaAffiancataKillFocus();
@@ -293,7 +293,7 @@ TEST(WindowRules, SecondSashWidthFollowsTheSashWidth)
 TEST(WindowRules, GlassTyping)
 {
     EditorContext context(CATALOGUE_SQL);
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     Open(editor, GoodWindow());
     editor.m_serramento.Articoli.emplace_back("X", "", "x", 1, "", 1);
     editor.ShowArticles();
@@ -323,7 +323,7 @@ TEST(WindowRules, GlassTyping)
 TEST(WindowRules, KitsFollowTheSizes)
 {
     EditorContext context(CATALOGUE_SQL);
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     Open(editor, GoodWindow());
     const struct {
         const char *width, *height;
@@ -364,7 +364,7 @@ TEST(WindowRules, PivotAndPackagingAreForced)
         CSerramento w = GoodWindow();
         w.Confezionamento = 1;
         w.Manovra = 1;
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         Open(editor, w);
         editor.OnUpdateFulcro();
         EXPECT_FALSE(editor.m_radFulcro.enabled);
@@ -375,7 +375,7 @@ TEST(WindowRules, PivotAndPackagingAreForced)
     }
     {
         // A handle below 350 mm with a vertical pivot: a warning, then the pivot switches.
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         Open(editor, GoodWindow());
         editor.m_chkAltInf350.checked = true;
         editor.OnAltInf350Click();
@@ -395,7 +395,7 @@ TEST(WindowRules, PivotAndPackagingAreForced)
         CSerramento w = GoodWindow();
         w.Confezionamento = 1;
         w.TipoCerniera = 4;
-        WindowEditor editor;
+        WindowEditor editor(context.Context());
         Open(editor, w);
         ASSERT_EQ(editor.m_choTipoCerniera.GetCount(), 1u);
         editor.OnUpdateConfezionamento();
@@ -410,14 +410,14 @@ TEST(WindowRules, FrenchHandleHeight)
 {
     EditorContext context(CATALOGUE_SQL);
     {
-        WindowEditor italian;
+        WindowEditor italian(context.Context());
         EXPECT_FALSE(italian.m_chkAltCremonese300.visible);
         italian.m_chkAltCremonese300.checked = true;
         italian.OnUpdateAltInf350();
         EXPECT_TRUE(italian.m_chkAltInf350.enabled) << "the rule only acts in French";
     }
-    CurrentApp().frenchInterface = true;
-    WindowEditor editor;
+    context.french = true;
+    WindowEditor editor(context.Context());
     Open(editor, GoodWindow());
     EXPECT_TRUE(editor.m_chkAltCremonese300.visible);
     editor.m_chkAltCremonese300.checked = true;
@@ -437,7 +437,7 @@ TEST(WindowRules, FrenchHandleHeight)
 TEST(WindowRules, SecondSashControlsOnlyForADoubleWindow)
 {
     EditorContext context(CATALOGUE_SQL);
-    WindowEditor editor;
+    WindowEditor editor(context.Context());
     Open(editor, GoodWindow());
     editor.RunEnablingRules();
     EXPECT_FALSE(editor.m_radPalettoNasello.enabled);
@@ -449,6 +449,9 @@ TEST(WindowRules, SecondSashControlsOnlyForADoubleWindow)
     EXPECT_TRUE(editor.m_choFerrogliere.enabled);
     EXPECT_FALSE(editor.m_choPaletto.enabled) << "with an extruder the profile decides the bolt";
     context.job.Estrusore = NO_EXTRUDER;
-    editor.RunEnablingRules();
-    EXPECT_TRUE(editor.m_choPaletto.enabled);
+    WindowEditor noExtruder(context.Context());
+    Open(noExtruder, GoodWindow());
+    noExtruder.m_radTipologia.selection = 1;
+    noExtruder.RunEnablingRules();
+    EXPECT_TRUE(noExtruder.m_choPaletto.enabled);
 }

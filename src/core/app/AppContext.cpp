@@ -1,7 +1,0 @@
-#include "app/AppContext.h"
-
-AppContext& CurrentApp()
-{
-    static AppContext context;
-    return context;
-}
