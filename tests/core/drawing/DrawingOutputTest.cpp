@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedLocale.h"
 #include "TempDir.h"
 #include "document/Serramento.h"
 #include "drawing/DrawingExport.h"
@@ -173,9 +174,12 @@ TEST(DrawingExport, SvgNumbersUseADotInAnyLocale)
     struct Comma : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
-    const std::string svg = Render(Window(777, 1333), DrawingFormat::Svg);
-    std::locale::global(previous);
+    std::string svg;
+    {
+        ScopedLocale restored;
+        std::locale::global(std::locale(std::locale::classic(), new Comma));
+        svg = Render(Window(777, 1333), DrawingFormat::Svg);
+    }
     const std::string shapes = svg.substr(0, svg.find("<text"));
     EXPECT_NE(shapes.find("points=\""), std::string::npos);
     // Polyline points are the only place a comma belongs: between x and y.
