@@ -188,6 +188,7 @@ TEST(AboutDialog, VersionTextFollowsThePrefixAfterOneBlank)
 TEST(AboutDialog, TheVersionPrefixIsTranslated)
 {
     ASSERT_EQ(wxTranslations::Get(), nullptr) << "another test left translations installed";
+    ScopedLocale untranslatedAfterwards;
     auto* translations = new wxTranslations;
     translations->SetLoader(new MemoryCatalogueLoader(MakeMoCatalogue({{"CORVANE versione", "CORVANE version"}})));
     wxTranslations::Set(translations);
@@ -198,7 +199,6 @@ TEST(AboutDialog, TheVersionPrefixIsTranslated)
         dialog.SetVersionText("0.81");
         EXPECT_EQ(VersionLabel(dialog), "CORVANE version 0.81");
     }
-    wxTranslations::Set(nullptr);
 }
 
 TEST(AboutDialog, KeepsNoSavedLayout)

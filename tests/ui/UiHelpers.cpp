@@ -47,4 +47,4 @@ Translated::Translated(const wxString& language)
     EXPECT_TRUE(translations->AddCatalog("Corvane")) << language;
 }
 
-Translated::~Translated() { wxTranslations::Set(nullptr); }
+Translated::~Translated() = default;

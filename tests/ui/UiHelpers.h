@@ -4,6 +4,7 @@
 #include <wx/confbase.h>
 #include <wx/modalhook.h>
 
+#include "ScopedLocale.h"
 #include "TempDir.h"
 
 // A private settings store, in a temporary folder, for the object's lifetime.
@@ -27,6 +28,9 @@ public:
     ~Translated();
     Translated(const Translated&) = delete;
     Translated& operator=(const Translated&) = delete;
+
+private:
+    ScopedLocale m_untranslatedAfterwards;
 };
 
 // Answers the language dialog without showing it: picks an entry (or
