@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "SampleWindows.h"
 #include "app/AppContext.h"
 #include "app/AppSettings.h"
 #include "app/CharacterSet.h"
@@ -43,14 +44,9 @@ CCommessa g_job;
 // locking espagnolette, in a job of a profile with overlapping hinges.
 CSerramento TypicalWindow(bool twoSashes)
 {
-    CSerramento s;
+    CSerramento s = SashWindow(800, 1200, 4);
     s.Nome = "Finestra";
-    s.Quantita = 4;
-    s.LarghezzaAnta = 800;
-    s.AltezzaAnta = 1200;
-    s.SpessoreVetro = 24;
     s.TipoCerniera = 1;
-    s.TipoComando = 0;
     s.CodiceComandoID = 1117;
     if (twoSashes) {
         s.Tipologia = 1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleWindows.h"
 #include "ScopedLocale.h"
 #include "TempDir.h"
 #include "document/Serramento.h"
@@ -22,13 +23,9 @@ namespace {
 
 CSerramento Window(int width, int height, int type = 0, int second = 0)
 {
-    CSerramento w;
-    w.LarghezzaAnta = width;
-    w.AltezzaAnta = height;
+    CSerramento w = SashWindow(width, height, 3);
     w.Tipologia = type;
     w.LarghezzaAntaAffiancata = second;
-    w.SpessoreVetro = 24;
-    w.Quantita = 3;
     return w;
 }
 
