@@ -60,7 +60,7 @@ struct OpenedJob {
         job.Profilo = 201;
         job.Serramenti.reserve(static_cast<std::size_t>(windows));
         for (int i = 0; i < windows; ++i)
-            job.Serramenti.push_back(BenchWindow(i, 14));
+            job.Serramenti.push_back(NumberedWindow(i, 14));
         history.Clear();
     }
     // What the user does between two ticks.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "RatioReporter.h"
+#include "SampleWindows.h"
 #include "document/Serramento.h"
 #include "drawing/DrawingScene.h"
 #include "drawing/SvgDrawingWriter.h"
@@ -23,14 +24,10 @@ namespace {
 
 CSerramento DoubleWindow()
 {
-    CSerramento window;
+    CSerramento window = SashWindow(800, 1300, 2);
     window.Nome = "Sala";
-    window.Quantita = 2;
-    window.LarghezzaAnta = 800;
-    window.LarghezzaAntaAffiancata = 700;
-    window.AltezzaAnta = 1300;
-    window.SpessoreVetro = 24;
     window.Tipologia = 1;
+    window.LarghezzaAntaAffiancata = 700;
     window.Apertura = 1;
     window.CodiceComandoID = 1117;
     return window;

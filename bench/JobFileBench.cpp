@@ -37,7 +37,7 @@ std::unique_ptr<CCommessa> MakeJob(int windows)
     job->Estrusore = 3;
     job->Profilo = 302;
     for (int i = 0; i < windows; ++i)
-        job->AddSerramento(BenchWindow(i, 30));
+        job->AddSerramento(NumberedWindow(i, 30));
     return job;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "SampleWindows.h"
 #include "app/AppSettings.h"
 #include "app/CharacterSet.h"
 #include "catalogue/Catalogue.h"
@@ -44,14 +45,9 @@ WindowContext Context() { return {g_catalogue, g_settings.LanguageID, false, g_j
 // locking espagnolette, in a job of a profile with overlapping hinges.
 CSerramento TypicalWindow(bool twoSashes)
 {
-    CSerramento s;
+    CSerramento s = SashWindow(800, 1200, 4);
     s.Nome = "Finestra";
-    s.Quantita = 4;
-    s.LarghezzaAnta = 800;
-    s.AltezzaAnta = 1200;
-    s.SpessoreVetro = 24;
     s.TipoCerniera = 1;
-    s.TipoComando = 0;
     s.CodiceComandoID = 1117;
     if (twoSashes) {
         s.Tipologia = 1;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FuzzSetUp.h"
+#include "SampleWindows.h"
 #include "app/AppSettings.h"
 #include "app/Constants.h"
 #include "catalogue/Catalogue.h"
@@ -78,14 +79,7 @@ ScratchFile* g_scratch = nullptr;
 
 CSerramento SingleWindow()
 {
-    CSerramento window;
-    window.Nome = "Cucina";
-    window.Quantita = 2;
-    window.LarghezzaAnta = 800;
-    window.AltezzaAnta = 1200;
-    window.SpessoreVetro = 24;
-    window.TipoCerniera = 1;
-    window.FinituraCernieraID = 1;
+    CSerramento window = SampleWindow();
     window.CodiceComandoID = 1117;
     window.FinituraComandoID = 1;
     window.Kit6PuntiChiusura = true;

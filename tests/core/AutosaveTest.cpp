@@ -21,6 +21,7 @@
 
 #include "FailWrites.h"
 #include "MessageRecorder.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "app/StateFolder.h"
 #include "document/Autosave.h"
@@ -159,8 +160,7 @@ protected:
 
 TEST(StateFolder, FollowsXdgStateHomeWhenAbsolute)
 {
-    wxString saved;
-    const bool had = wxGetEnv("XDG_STATE_HOME", &saved);
+    ScopedEnv stateHome("XDG_STATE_HOME");
     const wxString fallback = wxGetHomeDir() + "/.local/state/Corvane";
     const struct {
         const char* value; // nullptr: unset
@@ -173,16 +173,9 @@ TEST(StateFolder, FollowsXdgStateHomeWhenAbsolute)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(unset)");
-        if (c.value)
-            wxSetEnv("XDG_STATE_HOME", c.value);
-        else
-            wxUnsetEnv("XDG_STATE_HOME");
+        stateHome.Set(c.value);
         EXPECT_EQ(UserStateFolder(), c.folder);
     }
-    if (had)
-        wxSetEnv("XDG_STATE_HOME", saved);
-    else
-        wxUnsetEnv("XDG_STATE_HOME");
 }
 
 TEST_F(AutosaveFolder, TheMissingFolderIsMadePrivateAndOnlyModifiedWorkIsWritten)

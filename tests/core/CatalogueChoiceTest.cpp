@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CatalogueFixture.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "catalogue/CatalogueChoice.h"
 
@@ -72,14 +73,10 @@ TEST(CatalogueChoice, TheUserCopyServesWhileItIsValidAndNotOlder)
 
 TEST(CatalogueChoice, TheUserDataFolderFollowsXdgDataHome)
 {
-    wxString saved;
-    const bool had = wxGetEnv("XDG_DATA_HOME", &saved);
-    wxSetEnv("XDG_DATA_HOME", "/data/of/user");
+    ScopedEnv dataHome("XDG_DATA_HOME", "/data/of/user");
     EXPECT_EQ(UserDataFolder(), "/data/of/user/Corvane");
-    wxSetEnv("XDG_DATA_HOME", "relative/is/ignored");
+    dataHome.Set("relative/is/ignored");
     EXPECT_EQ(UserDataFolder(), wxGetHomeDir() + "/.local/share/Corvane");
-    wxUnsetEnv("XDG_DATA_HOME");
+    dataHome.Set(nullptr);
     EXPECT_EQ(UserDataFolder(), wxGetHomeDir() + "/.local/share/Corvane");
-    if (had)
-        wxSetEnv("XDG_DATA_HOME", saved);
 }

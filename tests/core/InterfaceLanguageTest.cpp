@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "ScopedLocale.h"
 #include "TempDir.h"
 #include "app/AppSettings.h"
 #include "app/InterfaceLanguage.h"
@@ -69,18 +70,17 @@ TEST(InterfaceLanguage, DefaultLanguageFollowsOnlyTheSixSystemLanguages)
 TEST(InterfaceLanguage, SystemLanguageWithoutAGeneratedLocale)
 {
     // Only C locales exist on a fresh machine; the environment still names the language.
-    wxString saved[3];
-    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    for (int i = 0; i < 3; ++i)
-        wxGetEnv(names[i], &saved[i]);
-    wxUnsetEnv("LC_ALL");
-    wxUnsetEnv("LC_MESSAGES");
-    wxSetEnv("LANG", "it_IT.UTF-8");
-    const int italian = SystemLanguage();
-    wxSetEnv("LANG", "pt_PT.UTF-8");
-    const int portuguese = SystemLanguage();
-    for (int i = 0; i < 3; ++i)
-        saved[i].empty() ? wxUnsetEnv(names[i]) : wxSetEnv(names[i], saved[i]);
+    int italian = wxLANGUAGE_UNKNOWN;
+    int portuguese = wxLANGUAGE_UNKNOWN;
+    {
+        ScopedLocale restored;
+        wxUnsetEnv("LC_ALL");
+        wxUnsetEnv("LC_MESSAGES");
+        wxSetEnv("LANG", "it_IT.UTF-8");
+        italian = SystemLanguage();
+        wxSetEnv("LANG", "pt_PT.UTF-8");
+        portuguese = SystemLanguage();
+    }
     EXPECT_EQ(wxLocale::GetLanguageCanonicalName(italian), "it_IT");
     EXPECT_EQ(DefaultLanguage(wxLANGUAGE_DEFAULT, italian), wxLANGUAGE_DEFAULT);
     EXPECT_EQ(wxLocale::GetLanguageCanonicalName(portuguese), "pt_PT");
@@ -165,6 +165,7 @@ TEST(InterfaceLanguage, TheDialogNamesEachLanguageInItself)
             "faut)"},
         {"de_DE", "(Standardsprache verwenden)"},
     };
+    ScopedLocale restored;
     for (const auto& i : interfaces) {
         SCOPED_TRACE(i.interface);
         InterfaceLocale locale;
@@ -175,11 +176,11 @@ TEST(InterfaceLanguage, TheDialogNamesEachLanguageInItself)
         for (int language = 0; language < KNOWN_LANGUAGE_COUNT; ++language)
             EXPECT_EQ(texts[static_cast<std::size_t>(language) + 1], wxString::FromUTF8(own[language])) << language;
     }
-    wxTranslations::Set(nullptr);
 }
 
 TEST(InterfaceLanguage, TheEnglishCatalogueTranslatesTheInterface)
 {
+    ScopedLocale restored;
     InterfaceLocale locale;
     locale.Init(LanguageForCanonicalName("en_GB"), CORVANE_OUTPUT_DIR "/languages");
     EXPECT_EQ(locale.GetCanonicalName(), "en_GB");
@@ -187,5 +188,4 @@ TEST(InterfaceLanguage, TheEnglishCatalogueTranslatesTheInterface)
 
     locale.Init(LanguageForCanonicalName("it_IT"), CORVANE_OUTPUT_DIR "/languages");
     EXPECT_EQ(wxGetTranslation("Il file specificato e' inesistente"), "Il file specificato e' inesistente");
-    wxTranslations::Set(nullptr);
 }

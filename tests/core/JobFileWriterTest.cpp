@@ -2,25 +2,20 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "SampleWindows.h"
 #include "document/Commessa.h"
 #include "document/JobFileReader.h"
 #include "document/JobFileWriter.h"
 
 namespace {
 
-CSerramento SampleWindow()
+// The double sample window with flush hinges, a lever handle, closing kits,
+// anti-burglary pieces, keeper, bolt and two article lines.
+CSerramento WindowWithOptions()
 {
-    CSerramento w;
-    w.Nome = "Cucina";
-    w.Quantita = 2;
-    w.LarghezzaAnta = 800;
+    CSerramento w = SampleDoubleWindow();
     w.AltezzaAnta = 1400;
-    w.SpessoreVetro = 24;
-    w.Tipologia = 1;
-    w.LarghezzaAntaAffiancata = 700;
     w.Manovra = 1;
-    w.Fulcro = 0;
-    w.Apertura = 1;
     w.Confezionamento = 1;
     w.TipoCerniera = 4;
     w.FinituraCernieraID = 7;
@@ -49,7 +44,7 @@ TEST(JobFileWriter, WritesTheExactLayout)
     job.Descrizione = "";
     job.Estrusore = -1000;
     job.Profilo = 12;
-    job.AddSerramento(SampleWindow());
+    job.AddSerramento(WindowWithOptions());
 
     const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<kvx_root>\n"

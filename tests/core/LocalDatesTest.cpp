@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <wx/translation.h>
 
+#include "ScopedLocale.h"
 #include "app/InterfaceLanguage.h"
 #include "app/LocalDates.h"
 
@@ -41,11 +41,11 @@ TEST(LocalDates, EachInterfaceLanguageWritesItsDates)
 TEST(LocalDates, TheInterfaceLocaleWritesDatesInItsLanguage)
 {
     const wxDateTime when(18, wxDateTime::Dec, 2026, 14, 5, 0);
+    ScopedLocale restored;
     for (const auto& [language, text] : {std::pair<const char*, const char*>{"it_IT", "18/12/2026 14:05"},
              {"ru_RU", "18.12.2026 14:05"}, {"en_GB", "18/12/2026 14:05"}}) {
         InterfaceLocale locale;
         locale.Init(LanguageForCanonicalName(language), CORVANE_OUTPUT_DIR "/languages");
         EXPECT_EQ(locale.FormatDateTime(when), text) << language;
     }
-    wxTranslations::Set(nullptr);
 }

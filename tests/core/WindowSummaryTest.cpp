@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SampleWindows.h"
 #include "app/Constants.h"
 #include "mainframe/WindowSummary.h"
 #include "window/EditorContext.h"
@@ -13,16 +14,8 @@ const wxString& CATALOGUE_SQL = VALIDATION_CATALOGUE_SQL;
 // Complete in a job with an extruder and profile 30.
 CSerramento GoodWindow()
 {
-    CSerramento w;
-    w.Nome = "Cucina";
+    CSerramento w = SampleWindow();
     w.Quantita = 3;
-    w.LarghezzaAnta = 800;
-    w.AltezzaAnta = 1200;
-    w.SpessoreVetro = 24;
-    w.TipoCerniera = 1;
-    w.FinituraCernieraID = 1;
-    w.CodiceComandoID = 1130;
-    w.FinituraComandoID = 2;
     return w;
 }
 

@@ -1,5 +1,6 @@
 // GoogleTest entry point for the headless suites: the toolkit's base
-// library initialised, its log on stderr and its asserts turned into failures.
+// library initialised, its log on stderr, its asserts turned into failures
+// and every test failed that leaves process-wide state behind.
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -7,12 +8,14 @@
 
 #include <cstdio>
 
+#include "ProcessStateWatch.h"
 #include "app/CharacterSet.h"
 
 int main(int argc, char** argv)
 {
     UseUtf8CharacterSet();
     ::testing::InitGoogleTest(&argc, argv);
+    WatchProcessState();
     wxInitializer initializer;
     if (!initializer.IsOk()) {
         std::fputs("cannot initialise the toolkit\n", stderr);

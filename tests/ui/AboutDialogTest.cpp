@@ -63,33 +63,6 @@ private:
     std::string m_mo;
 };
 
-struct SizerEntry {
-    const char* kind; // the class of the window or sizer, or "spacer"
-    int proportion;
-    int flags;
-    int border;
-};
-
-std::string KindOf(const wxSizerItem* item)
-{
-    if (item->IsSpacer())
-        return "spacer";
-    const wxObject* object = item->IsSizer() ? static_cast<const wxObject*>(item->GetSizer()) : item->GetWindow();
-    return std::string(wxString(object->GetClassInfo()->GetClassName()).utf8_str());
-}
-
-void ExpectSizerHolds(wxSizer* sizer, const std::vector<SizerEntry>& expected)
-{
-    ASSERT_EQ(sizer->GetItemCount(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const wxSizerItem* item = sizer->GetItem(i);
-        EXPECT_EQ(KindOf(item), expected[i].kind) << "item " << i;
-        EXPECT_EQ(item->GetProportion(), expected[i].proportion) << "item " << i;
-        EXPECT_EQ(item->GetFlag(), expected[i].flags) << "item " << i;
-        EXPECT_EQ(item->GetBorder(), expected[i].border) << "item " << i;
-    }
-}
-
 wxString LabelOf(const wxSizerItem* item) { return item->GetWindow()->GetLabel(); }
 
 // The first label of the text column beside the icon.
@@ -112,25 +85,25 @@ TEST(AboutDialog, ShowsIconTextsButtonLogoAndLicenceInOrder)
     wxSizer* main = dialog.GetSizer();
     ExpectSizerHolds(main,
         {
-            {"wxBoxSizer", 0, wxEXPAND | wxALL, 5},
-            {"wxButton", 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5},
-            {"wxStaticBitmap", 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5},
-            {"wxStaticText", 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5},
+            {"wxBoxSizer", wxID_ANY, 0, wxEXPAND | wxALL, 5},
+            {"wxButton", wxID_OK, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5},
+            {"wxStaticBitmap", wxID_ANY, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5},
+            {"wxStaticText", wxID_ANY, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5},
         });
     wxSizer* head = main->GetItem(size_t(0))->GetSizer();
     ExpectSizerHolds(head,
         {
-            {"wxStaticBitmap", 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
-            {"spacer", 0, 0, 0},
-            {"wxBoxSizer", 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+            {"wxStaticBitmap", wxID_ANY, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
+            {"spacer", wxID_ANY, 0, 0, 0},
+            {"wxBoxSizer", wxID_ANY, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5},
         });
     EXPECT_EQ(head->GetItem(1)->GetMinSize(), wxSize(5, 5));
     wxSizer* texts = head->GetItem(2)->GetSizer();
     ExpectSizerHolds(texts,
         {
-            {"wxStaticText", 0, wxALL, 5},
-            {"wxStaticText", 0, wxALL, 5},
-            {"wxStaticText", 0, wxALL, 5},
+            {"wxStaticText", wxID_ANY, 0, wxALL, 5},
+            {"wxStaticText", wxID_ANY, 0, wxALL, 5},
+            {"wxStaticText", wxID_ANY, 0, wxALL, 5},
         });
 
     EXPECT_EQ(VersionLabel(dialog), "CORVANE versione"); // until the version is given
@@ -188,6 +161,7 @@ TEST(AboutDialog, VersionTextFollowsThePrefixAfterOneBlank)
 TEST(AboutDialog, TheVersionPrefixIsTranslated)
 {
     ASSERT_EQ(wxTranslations::Get(), nullptr) << "another test left translations installed";
+    ScopedLocale untranslatedAfterwards;
     auto* translations = new wxTranslations;
     translations->SetLoader(new MemoryCatalogueLoader(MakeMoCatalogue({{"CORVANE versione", "CORVANE version"}})));
     wxTranslations::Set(translations);
@@ -198,7 +172,6 @@ TEST(AboutDialog, TheVersionPrefixIsTranslated)
         dialog.SetVersionText("0.81");
         EXPECT_EQ(VersionLabel(dialog), "CORVANE version 0.81");
     }
-    wxTranslations::Set(nullptr);
 }
 
 TEST(AboutDialog, KeepsNoSavedLayout)

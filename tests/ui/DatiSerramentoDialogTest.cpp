@@ -16,6 +16,7 @@
 
 #include "AppFixture.h"
 #include "PictureChecks.h"
+#include "SampleWindows.h"
 #include "UiHelpers.h"
 #include "app/Constants.h"
 #include "app/KalvexApp.h"
@@ -464,12 +465,8 @@ TEST_F(WindowDialogTest, ClosingAtOnceAsksNothing)
 {
     // A new window, and a stored one whose rules force the six-point kit
     // and the eight-point kit off as soon as the dialog is idle.
-    CSerramento stored;
+    CSerramento stored = SashWindow(500, 1450);
     stored.Nome = "Scala";
-    stored.Quantita = 1;
-    stored.LarghezzaAnta = 500;
-    stored.AltezzaAnta = 1450;
-    stored.SpessoreVetro = 24;
     stored.Kit8PuntiChiusura = true;
     for (const CSerramento& window : {CSerramento(), stored}) {
         for (const WayOut& way : WAYS_OUT) {

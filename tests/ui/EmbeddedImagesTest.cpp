@@ -1,6 +1,5 @@
 #include <glib-object.h>
 #include <gtest/gtest.h>
-#include <wx/filename.h>
 #include <wx/image.h>
 
 #include <cstring>
@@ -19,18 +18,9 @@
 
 namespace {
 
-// The picture files the program embeds, found from this test's own source path.
-wxString SourcePicture(const wxString& file)
-{
-    wxFileName path(__FILE__);
-    path.RemoveLastDir();
-    path.RemoveLastDir();
-    path.AppendDir("src");
-    path.AppendDir("ui");
-    path.AppendDir("resources");
-    path.SetFullName(file);
-    return path.GetFullPath();
-}
+// The picture files the program embeds, in the source tree (not found from
+// __FILE__, which a compiler cache may make relative to the build folder).
+wxString SourcePicture(const wxString& file) { return CORVANE_SOURCE_DIR "/src/ui/resources/" + file; }
 
 // Same size, same colours and, where the file has one, the same alpha channel.
 void ExpectSamePixels(const wxBitmap& bitmap, const wxString& file)

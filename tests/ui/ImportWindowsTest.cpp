@@ -18,17 +18,9 @@ const char* const LIST = "\xEF\xBB\xBFNome;Quantita;LarghezzaAnta;AltezzaAnta;Sp
                          "Sala;2;800;1200;24;1;1;1117;1\r\n"
                          "Bagno;1;700;1000;24;1;;;\r\n";
 
-class ImportWindowsTest : public ::testing::Test {
+class ImportWindowsTest : public FrameWithJob {
 protected:
-    void SetUp() override
-    {
-        frame = NewMainFrame();
-        frame->Show();
-        job = app.dir.File("villa.zvt");
-        WriteFileBytes(job, OneWindowJobFile("Rossi"));
-        ASSERT_TRUE(frame->OpenJobFile(job));
-    }
-    void TearDown() override { CloseMainFrame(frame); }
+    ImportWindowsTest() : FrameWithJob(OneWindowJobFile("Rossi")) { }
 
     wxString Names() const
     {
@@ -37,10 +29,6 @@ protected:
             names += window.Nome + ";";
         return names;
     }
-
-    AppFixture app;
-    CMainFrame* frame = nullptr;
-    wxString job;
 };
 
 } // namespace
@@ -55,7 +43,7 @@ TEST_F(ImportWindowsTest, AppendsTheComputedWindowsAsOneUndoableStep)
     ASSERT_EQ(Names(), "Cucina;Sala;Bagno;");
     EXPECT_TRUE(Job().Serramenti[0].Articoli.empty()) << "the job's own windows are not computed";
     EXPECT_FALSE(Job().Serramenti[1].Articoli.empty()) << "the imported ones are";
-    EXPECT_EQ(frame->GetTitle(), "*" + job + " - CORVANE");
+    EXPECT_EQ(frame->GetTitle(), "*" + path + " - CORVANE");
     EXPECT_EQ(frame->SelectedWindow(), 1);
 
     // The list shows whether each window is complete.
@@ -68,7 +56,7 @@ TEST_F(ImportWindowsTest, AppendsTheComputedWindowsAsOneUndoableStep)
     EXPECT_EQ(wxGetApp().m_session.History().UndoLabel(), "importazione di 2 serramenti");
     frame->Undo();
     EXPECT_EQ(Names(), "Cucina;");
-    EXPECT_EQ(frame->GetTitle(), job + " - CORVANE");
+    EXPECT_EQ(frame->GetTitle(), path + " - CORVANE");
     frame->Redo();
     EXPECT_EQ(Names(), "Cucina;Sala;Bagno;");
 }
@@ -87,5 +75,5 @@ TEST_F(ImportWindowsTest, ABadListOrACancelChangesNothing)
     EXPECT_EQ(app.messages.Transcript(), "");
     EXPECT_EQ(Names(), "Cucina;");
     EXPECT_FALSE(wxGetApp().m_session.History().CanUndo());
-    EXPECT_EQ(frame->GetTitle(), job + " - CORVANE");
+    EXPECT_EQ(frame->GetTitle(), path + " - CORVANE");
 }

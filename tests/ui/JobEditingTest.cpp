@@ -25,21 +25,11 @@ std::string TwoWindowJob()
            "<Serramento1><Nome>Sala</Nome><Quantita>1</Quantita></Serramento1></Serramenti></kvx_root>\n";
 }
 
-class JobEditingTest : public ::testing::Test {
+class JobEditingTest : public FrameWithJob {
 protected:
-    void SetUp() override
-    {
-        frame = NewMainFrame();
-        frame->Show();
-        original = app.dir.File("villa.zvt");
-        WriteFileBytes(original, TwoWindowJob());
-        ASSERT_TRUE(frame->OpenJobFile(original));
-    }
-    void TearDown() override { CloseMainFrame(frame); }
+    JobEditingTest() : FrameWithJob(TwoWindowJob()) { }
 
-    AppFixture app;
-    CMainFrame* frame = nullptr;
-    wxString original;
+    const wxString& original = path;
 };
 
 } // namespace

@@ -458,6 +458,7 @@ TEST_F(KeyboardAccessTest, MenuItemsThatChangeKeepTheirMnemonic)
 // the menu's title has a context of its own, so each is translated apart.
 TEST_F(KeyboardAccessTest, TheEditMenuIsTranslatedApartFromTheModifyCommand)
 {
+    ScopedLocale untranslatedAfterwards;
     auto* translations = new wxTranslations;
     translations->SetLoader(new MemoryCatalogue({{"menu\x04Modifica", "Edit"}, {"Modifica", "Modify"}}));
     wxTranslations::Set(translations);

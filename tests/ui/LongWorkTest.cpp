@@ -46,21 +46,9 @@ const char* const LIST = "Nome;Quantita;LarghezzaAnta;AltezzaAnta;SpessoreVetro;
                          "Sala;2;800;1200;24;1;1;1117;1\n"
                          "Bagno;1;700;1000;24;1;1;1117;1\n";
 
-class LongWorkTest : public ::testing::Test {
+class LongWorkTest : public FrameWithJob {
 protected:
-    void SetUp() override
-    {
-        frame = NewMainFrame();
-        frame->Show();
-        path = app.dir.File("villa.zvt");
-        WriteFileBytes(path, OneWindowJobFile("Rossi"));
-        ASSERT_TRUE(frame->OpenJobFile(path));
-    }
-    void TearDown() override { CloseMainFrame(frame); }
-
-    AppFixture app;
-    CMainFrame* frame = nullptr;
-    wxString path;
+    LongWorkTest() : FrameWithJob(OneWindowJobFile("Rossi")) { }
 };
 
 } // namespace

@@ -15,6 +15,17 @@ std::string OneWindowJobFile(const char* client)
           "<Serramento0><Nome>Cucina</Nome><Quantita>3</Quantita></Serramento0></Serramenti></kvx_root>\n";
 }
 
+void FrameWithJob::SetUp()
+{
+    frame = NewMainFrame();
+    frame->Show();
+    path = app.dir.File("villa.zvt");
+    WriteFileBytes(path, m_xml);
+    ASSERT_TRUE(frame->OpenJobFile(path));
+}
+
+void FrameWithJob::TearDown() { CloseMainFrame(frame); }
+
 CMainFrame* NewMainFrame()
 {
     return new CMainFrame(

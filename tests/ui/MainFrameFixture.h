@@ -1,7 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "AppFixture.h"
 
 class CCommessa;
 class CMainFrame;
@@ -19,6 +25,22 @@ CMainFrame* NewMainFrame();
 
 // Destroys the frame and lets the toolkit finish with it.
 void CloseMainFrame(CMainFrame* frame);
+
+// The suites that work on an open job: the main frame shown, with the job
+// file "villa.zvt" written from xml and opened; closed after each test.
+class FrameWithJob : public ::testing::Test {
+protected:
+    explicit FrameWithJob(std::string xml) : m_xml(std::move(xml)) { }
+    void SetUp() override;
+    void TearDown() override;
+
+    AppFixture app;
+    CMainFrame* frame = nullptr;
+    wxString path; // the job file
+
+private:
+    std::string m_xml;
+};
 
 // Fills the window dialog as a user would and confirms it when it validates.
 int FillAndConfirm(wxDialog* shown, const std::function<void(WindowEditor&)>& fill);

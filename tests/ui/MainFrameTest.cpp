@@ -14,6 +14,7 @@
 #include "AppFixture.h"
 #include "MainFrameFixture.h"
 #include "ModalAnswer.h"
+#include "ScopedLocale.h"
 #include "app/Constants.h"
 #include "app/KalvexApp.h"
 #include "catalogue/Formatting.h"
@@ -594,8 +595,7 @@ TEST_F(MainFrameTest, TheRecoveryQuestionWritesItsDateAsTheInterfaceLanguage)
 {
     const wxString folder = app.dir.File("state");
     const InterfaceLocale previous = wxGetApp().m_locale;
-    wxString previousLanguage;
-    const bool hadLanguage = wxGetEnv("LANGUAGE", &previousLanguage);
+    ScopedLocale restored;
     for (const auto& [language, when] :
         {std::pair<const char*, const char*>{"it_IT", "18/12/2026 21:07"}, {"de_DE", "18.12.2026 21:07"}}) {
         SCOPED_TRACE(language);
@@ -617,9 +617,4 @@ TEST_F(MainFrameTest, TheRecoveryQuestionWritesItsDateAsTheInterfaceLanguage)
         EXPECT_NE(app.messages.Messages()[0].text.Find(when), wxNOT_FOUND) << app.messages.Transcript();
     }
     wxGetApp().m_locale = previous;
-    wxTranslations::Set(nullptr);
-    if (hadLanguage)
-        wxSetEnv("LANGUAGE", previousLanguage);
-    else
-        wxUnsetEnv("LANGUAGE");
 }

@@ -23,38 +23,6 @@
 
 namespace {
 
-struct SizerEntry {
-    const char* kind; // the class of the window or sizer, or "spacer"
-    int id;           // window id; 0 for sizers and spacers
-    int proportion;
-    int flags;
-    int border;
-};
-
-std::string KindOf(const wxSizerItem* item)
-{
-    if (item->IsSpacer())
-        return "spacer";
-    const wxObject* object = item->IsSizer() ? static_cast<const wxObject*>(item->GetSizer()) : item->GetWindow();
-    return std::string(wxString(object->GetClassInfo()->GetClassName()).utf8_str());
-}
-
-void ExpectSizerHolds(wxSizer* sizer, const std::vector<SizerEntry>& expected)
-{
-    ASSERT_EQ(sizer->GetItemCount(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const wxSizerItem* item = sizer->GetItem(i);
-        const SizerEntry& e = expected[i];
-        EXPECT_EQ(KindOf(item), e.kind) << "item " << i;
-        if (item->IsWindow()) {
-            EXPECT_EQ(item->GetWindow()->GetId(), e.id) << "item " << i;
-        }
-        EXPECT_EQ(item->GetProportion(), e.proportion) << "item " << i;
-        EXPECT_EQ(item->GetFlag(), e.flags) << "item " << i;
-        EXPECT_EQ(item->GetBorder(), e.border) << "item " << i;
-    }
-}
-
 } // namespace
 
 TEST(OpzioniDialog, BuildsItsControlsInOrder)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FakePrintService.h"
+#include "ScopedEnv.h"
 #include "report/PrinterCheck.h"
 
 namespace {
@@ -80,9 +81,11 @@ TEST(PrinterCheck, AServiceThatHangsIsGivenUpAndNotAskedAgainUntilItAnswers)
 TEST(PrinterCheck, TheRealServiceIsAskedThroughTheLibraryOpenedOnTheFirstQuestion)
 {
     const PrinterCheck::Query previous = PrinterCheck::SetQuery(nullptr);
-    wxSetEnv("CUPS_SERVER", "127.0.0.1:1"); // nothing listens on port 1
-    const PrinterCheck::Result result = PrinterCheck::Check(wxString());
-    wxUnsetEnv("CUPS_SERVER");
+    PrinterCheck::Result result;
+    {
+        ScopedEnv server("CUPS_SERVER", "127.0.0.1:1"); // nothing listens on port 1
+        result = PrinterCheck::Check(wxString());
+    }
     PrinterCheck::SetQuery(previous);
     EXPECT_EQ(result.verdict, Verdict::Fail);
     EXPECT_EQ(result.reason, NO_SERVICE);

@@ -49,17 +49,9 @@ std::vector<ShownRow> Rows(const wxListCtrl& list)
     return rows;
 }
 
-class RecomputeAllTest : public ::testing::Test {
+class RecomputeAllTest : public FrameWithJob {
 protected:
-    void SetUp() override
-    {
-        frame = NewMainFrame();
-        frame->Show();
-        path = app.dir.File("villa.zvt");
-        WriteFileBytes(path, StaleJob());
-        ASSERT_TRUE(frame->OpenJobFile(path));
-    }
-    void TearDown() override { CloseMainFrame(frame); }
+    RecomputeAllTest() : FrameWithJob(StaleJob()) { }
 
     // Runs the command; the dialog is read and answered without showing it.
     void RecomputeAnswering(int answer)
@@ -85,9 +77,6 @@ protected:
         return false;
     }
 
-    AppFixture app;
-    CMainFrame* frame = nullptr;
-    wxString path;
     std::vector<ShownRow> rows;
     wxString summary;
 };

@@ -20,6 +20,7 @@
 #include "FailWrites.h"
 #include "FakePrintService.h"
 #include "MainFrameFixture.h"
+#include "SampleWindows.h"
 #include "app/KalvexApp.h"
 #include "app/SharedLibrary.h"
 #include "mainframe/MainFrame.h"
@@ -777,12 +778,8 @@ namespace {
 wxImage RenderWorkshopPrint(bool drawings)
 {
     CCommessa job;
-    CSerramento window;
+    CSerramento window = SashWindow(800, 1200);
     window.Nome = "Cucina";
-    window.Quantita = 1;
-    window.LarghezzaAnta = 800;
-    window.AltezzaAnta = 1200;
-    window.SpessoreVetro = 24;
     job.AddSerramento(window);
     wxBitmap page(700, 400, 24);
     {

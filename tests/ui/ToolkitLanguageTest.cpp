@@ -8,30 +8,16 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
-#include <clocale>
 #include <libintl.h>
 
 #include "ModalAnswer.h"
+#include "ScopedLocale.h"
 #include "app/InterfaceLanguage.h"
 #include "app/WxMessageSink.h"
 
-namespace {
-
-// Puts the untranslated interface back for the other tests.
-struct UntranslatedAfterwards {
-    ~UntranslatedAfterwards()
-    {
-        wxTranslations::Set(nullptr);
-        wxUnsetEnv("LANGUAGE");
-        std::setlocale(LC_MESSAGES, "C");
-    }
-};
-
-} // namespace
-
 TEST(ToolkitLanguage, ButtonsAndDialogsSpeakTheInterfaceLanguage)
 {
-    UntranslatedAfterwards restore;
+    ScopedLocale restore;
     const struct {
         const char* language;
         const char* toolkitCancel; // the toolkit's own "_Cancel"

@@ -4,7 +4,32 @@
 #include <wx/choicdlg.h>
 #include <wx/fileconf.h>
 #include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/translation.h>
+
+std::string KindOf(const wxSizerItem* item)
+{
+    if (item->IsSpacer())
+        return "spacer";
+    const wxObject* object = item->IsSizer() ? static_cast<const wxObject*>(item->GetSizer()) : item->GetWindow();
+    return std::string(wxString(object->GetClassInfo()->GetClassName()).utf8_str());
+}
+
+void ExpectSizerHolds(wxSizer* sizer, const std::vector<SizerEntry>& expected)
+{
+    ASSERT_EQ(sizer->GetItemCount(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const wxSizerItem* item = sizer->GetItem(i);
+        const SizerEntry& e = expected[i];
+        EXPECT_EQ(KindOf(item), e.kind) << "item " << i;
+        if (item->IsWindow() && e.id != wxID_ANY) {
+            EXPECT_EQ(item->GetWindow()->GetId(), e.id) << "item " << i;
+        }
+        EXPECT_EQ(item->GetProportion(), e.proportion) << "item " << i;
+        EXPECT_EQ(item->GetFlag(), e.flags) << "item " << i;
+        EXPECT_EQ(item->GetBorder(), e.border) << "item " << i;
+    }
+}
 
 ScopedStore::ScopedStore()
 {
@@ -47,4 +72,4 @@ Translated::Translated(const wxString& language)
     EXPECT_TRUE(translations->AddCatalog("Corvane")) << language;
 }
 
-Translated::~Translated() { wxTranslations::Set(nullptr); }
+Translated::~Translated() = default;

@@ -4,7 +4,28 @@
 #include <wx/confbase.h>
 #include <wx/modalhook.h>
 
+#include <string>
+#include <vector>
+
+#include "ScopedLocale.h"
 #include "TempDir.h"
+
+class wxSizer;
+class wxSizerItem;
+
+// One item of a sizer as a dialog's layout should hold it.
+struct SizerEntry {
+    const char* kind; // the class of the window or sizer, or "spacer"
+    int id;           // the window's id; wxID_ANY checks none (and sizers and spacers have none)
+    int proportion;
+    int flags;
+    int border;
+};
+
+// The class name of the window or sizer an item holds, or "spacer".
+std::string KindOf(const wxSizerItem* item);
+// Checks the sizer's items, in order, against the entries.
+void ExpectSizerHolds(wxSizer* sizer, const std::vector<SizerEntry>& expected);
 
 // A private settings store, in a temporary folder, for the object's lifetime.
 class ScopedStore {
@@ -27,6 +48,9 @@ public:
     ~Translated();
     Translated(const Translated&) = delete;
     Translated& operator=(const Translated&) = delete;
+
+private:
+    ScopedLocale m_untranslatedAfterwards;
 };
 
 // Answers the language dialog without showing it: picks an entry (or

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "SampleWindows.h"
 #include "WindowDrawingFigures.h"
 #include "document/Serramento.h"
 #include "window/WindowDrawingPanel.h"
@@ -16,11 +17,8 @@ namespace {
 
 CSerramento Window(int width, int height)
 {
-    CSerramento w;
-    w.LarghezzaAnta = width;
-    w.AltezzaAnta = height;
+    CSerramento w = SashWindow(width, height);
     w.SpessoreVetro = 20;
-    w.Quantita = 1;
     return w;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "SampleWindows.h"
+#include "ScopedLocale.h"
 #include "TempDir.h"
 #include "document/Serramento.h"
 #include "drawing/DrawingExport.h"
@@ -21,13 +23,9 @@ namespace {
 
 CSerramento Window(int width, int height, int type = 0, int second = 0)
 {
-    CSerramento w;
-    w.LarghezzaAnta = width;
-    w.AltezzaAnta = height;
+    CSerramento w = SashWindow(width, height, 3);
     w.Tipologia = type;
     w.LarghezzaAntaAffiancata = second;
-    w.SpessoreVetro = 24;
-    w.Quantita = 3;
     return w;
 }
 
@@ -173,9 +171,12 @@ TEST(DrawingExport, SvgNumbersUseADotInAnyLocale)
     struct Comma : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
-    const std::string svg = Render(Window(777, 1333), DrawingFormat::Svg);
-    std::locale::global(previous);
+    std::string svg;
+    {
+        ScopedLocale restored;
+        std::locale::global(std::locale(std::locale::classic(), new Comma));
+        svg = Render(Window(777, 1333), DrawingFormat::Svg);
+    }
     const std::string shapes = svg.substr(0, svg.find("<text"));
     EXPECT_NE(shapes.find("points=\""), std::string::npos);
     // Polyline points are the only place a comma belongs: between x and y.

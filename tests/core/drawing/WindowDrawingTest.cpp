@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleWindows.h"
 #include "app/Constants.h"
 #include "document/Serramento.h"
 #include "drawing/WindowDrawing.h"
@@ -17,14 +18,10 @@ namespace {
 
 CSerramento Window(int width, int height, int type = 0, int side = 0, int second = 0)
 {
-    CSerramento w;
-    w.LarghezzaAnta = width;
-    w.AltezzaAnta = height;
+    CSerramento w = SashWindow(width, height, 3);
     w.Tipologia = type;
     w.Apertura = side;
     w.LarghezzaAntaAffiancata = second;
-    w.SpessoreVetro = 24;
-    w.Quantita = 3;
     return w;
 }
 

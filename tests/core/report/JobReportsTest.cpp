@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleWindows.h"
 #include "document/Commessa.h"
 #include "report/DataUriFSHandler.h"
 #include "report/JobReports.h"
@@ -38,12 +39,8 @@ const ReportHeader HEADER{"Arvenna & Co", "AV <45>", "Ditta & C.\nVia Roma"};
 
 CSerramento Window(const wxString& name, int quantity, int type, int opening)
 {
-    CSerramento window;
+    CSerramento window = SashWindow(800, 1200, quantity);
     window.Nome = name;
-    window.Quantita = quantity;
-    window.LarghezzaAnta = 800;
-    window.AltezzaAnta = 1200;
-    window.SpessoreVetro = 24;
     window.Tipologia = type;
     window.Apertura = opening;
     window.LarghezzaAntaAffiancata = 700;

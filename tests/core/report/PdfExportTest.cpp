@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FailWrites.h"
+#include "ScopedLocale.h"
 #include "TempDir.h"
 #include "app/InterfaceLanguage.h"
 #include "document/AtomicFileWriter.h"
@@ -398,11 +399,14 @@ TEST(PdfExport, AMissingOrBrokenLogoLeavesThePageWithoutLogo)
 
 TEST(PdfExport, HeadingsFollowTheInterfaceLanguage)
 {
-    InterfaceLocale locale;
-    locale.Init(LanguageForCanonicalName("ru_RU"), CORVANE_OUTPUT_DIR "/languages");
     TempDir dir;
-    const std::string text = Tool("pdftotext", WriteSmallJob(dir), "-layout");
-    wxTranslations::Set(nullptr);
+    std::string text;
+    {
+        ScopedLocale restored;
+        InterfaceLocale locale;
+        locale.Init(LanguageForCanonicalName("ru_RU"), CORVANE_OUTPUT_DIR "/languages");
+        text = Tool("pdftotext", WriteSmallJob(dir), "-layout");
+    }
     EXPECT_TRUE(std::regex_search(text, std::regex(R"(\n\s*Артикул\s+Отделка\s+.*Описание)"))) << text;
     EXPECT_EQ(text.find("Codice"), std::string::npos);
 }

@@ -17,6 +17,7 @@
 #include "CatalogueFixture.h"
 #include "HttpTestServer.h"
 #include "MessageRecorder.h"
+#include "ScopedLocale.h"
 #include "TempDir.h"
 #include "UpdateTestSupport.h"
 #include "catalogue/Catalogue.h"
@@ -410,15 +411,17 @@ TEST_F(UpdateTest, TheBrokenArchiveMessageIsTranslated)
     wxMkdir(languages.File("pt"));
     WriteFileBytes(languages.File("pt/Corvane.mo"),
         MoFile({{"Errore aprendo l'archivio da scompattare", "Erro ao abrir o arquivo a descompactar"}}));
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(languages.Path());
-    auto* translations = new wxTranslations;
-    wxTranslations::Set(translations);
-    translations->SetLanguage("pt");
-    ASSERT_TRUE(translations->AddCatalog("Corvane"));
+    {
+        ScopedLocale restored;
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(languages.Path());
+        auto* translations = new wxTranslations;
+        wxTranslations::Set(translations);
+        translations->SetLanguage("pt");
+        ASSERT_TRUE(translations->AddCatalog("Corvane"));
 
-    const wxString name = Publish("bad/translated.zip", "this is not an archive");
-    EXPECT_EQ(Update(s_server->Url() + name), InstallResult::NoEntry);
-    wxTranslations::Set(nullptr);
+        const wxString name = Publish("bad/translated.zip", "this is not an archive");
+        EXPECT_EQ(Update(s_server->Url() + name), InstallResult::NoEntry);
+    }
     EXPECT_EQ(messages.Transcript(), "error: Erro ao abrir o arquivo a descompactar\n");
     ExpectOldCatalogueInPlace();
 }

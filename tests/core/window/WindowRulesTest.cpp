@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "EditorContext.h"
+#include "SampleWindows.h"
 #include "ValidationCases.h"
 #include "app/Constants.h"
 #include "window/WindowEditor.h"
@@ -12,20 +13,7 @@ namespace {
 const wxString& CATALOGUE_SQL = VALIDATION_CATALOGUE_SQL;
 
 // A window that passes every validation rule in a job with an extruder and profile 30.
-CSerramento GoodWindow()
-{
-    CSerramento w;
-    w.Nome = "Cucina";
-    w.Quantita = 2;
-    w.LarghezzaAnta = 800;
-    w.AltezzaAnta = 1200;
-    w.SpessoreVetro = 24;
-    w.TipoCerniera = 1;
-    w.FinituraCernieraID = 1;
-    w.CodiceComandoID = 1130;
-    w.FinituraComandoID = 2;
-    return w;
-}
+CSerramento GoodWindow() { return SampleWindow(); }
 
 // The dialog as it opens on a window.
 void Open(WindowEditor& editor, const CSerramento& window)
