@@ -8,7 +8,7 @@
 
 #include "app/PosixFile.h"
 #include "document/CsvReader.h"
-#include "document/WindowFields.h"
+#include "document/JobFileFields.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "catalogue/Formatting.h"
 #include "document/Commessa.h"
 #include "document/IntegerText.h"
-#include "document/WindowFields.h"
+#include "document/JobFileFields.h"
 
 #include <algorithm>
 #include <climits>
