@@ -179,7 +179,7 @@ Autosave::~Autosave()
         unlink((base + ORIGIN_SUFFIX).c_str());
         unlink((base + LOCK_SUFFIX).c_str());
     }
-    // The lock goes with the object, after its files.
+    m_lock.Reset(); // after its files
 }
 
 bool Autosave::WriteFiles(const std::string& origin, const Content& content, AtomicWriteFailure& failure)
