@@ -12,7 +12,7 @@
 #include <string>
 
 #include "FuzzSetUp.h"
-#include "document/WindowFields.h"
+#include "document/JobFileFields.h"
 #include "drawing/DrawingScene.h"
 #include "drawing/SvgDrawingWriter.h"
 #include "drawing/WindowDrawing.h"

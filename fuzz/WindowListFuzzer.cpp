@@ -10,7 +10,7 @@
 #include <string>
 
 #include "FuzzSetUp.h"
-#include "document/WindowFields.h"
+#include "document/JobFileFields.h"
 #include "document/WindowListImport.h"
 
 namespace {

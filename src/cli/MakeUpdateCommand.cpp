@@ -1,12 +1,13 @@
 // corvane-cli make-update: writes what the update server offers under
 // "/version/" for a new catalogue.
 
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/stream.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueCheck.h"
 #include "catalogue/MessageBoxes.h"
+#include "document/AtomicFileWriter.h"
 #include "update/CatalogueUpdate.h"
 
 namespace {
@@ -33,21 +35,60 @@ bool Fail(const wxString& text)
     return false;
 }
 
+// The archive goes through the safe writer. The zip writer comes back to
+// patch each entry's header once its data is written, so the stream seeks.
+class SafeArchiveStream : public wxOutputStream {
+public:
+    explicit SafeArchiveStream(AtomicFileOutput& output) : m_output(output) { }
+    bool IsSeekable() const override { return true; }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        if (m_output.Write(static_cast<const char*>(buffer), size))
+            return size;
+        m_lasterror = wxSTREAM_WRITE_ERROR;
+        return 0;
+    }
+
+    wxFileOffset OnSysSeek(wxFileOffset offset, wxSeekMode mode) override
+    {
+        wxFileOffset from = 0;
+        if (mode == wxFromCurrent)
+            from = static_cast<wxFileOffset>(m_output.Position());
+        else if (mode == wxFromEnd)
+            from = static_cast<wxFileOffset>(m_output.Size());
+        const wxFileOffset position = from + offset;
+        if (position < 0 || !m_output.Seek(static_cast<std::uint64_t>(position)))
+            return wxInvalidOffset;
+        return position;
+    }
+
+    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_output.Position()); }
+
+private:
+    AtomicFileOutput& m_output;
+};
+
 // Written beside the target and renamed, so a server never offers half an archive.
 bool WriteArchive(const wxString& catalogue, const wxString& target)
 {
+    // What the messages call the archive while it is being written.
     const wxString partial = target + ".part";
+    AtomicFileOutput output{std::string(target.fn_str())};
+    wxFFileInputStream in(catalogue);
+    if (!in.IsOk() || output.Failure().step != AtomicWriteStep::None)
+        return Fail(partial + ": cannot be written");
     {
-        wxFFileInputStream in(catalogue);
-        wxFFileOutputStream file(partial);
-        if (!in.IsOk() || !file.IsOk())
-            return Fail(partial + ": cannot be written");
+        SafeArchiveStream file(output);
         wxZipOutputStream zip(file);
         auto* entry = new wxZipEntry(CATALOGUE_FILE, wxFileName(catalogue).GetModificationTime());
-        if (!zip.PutNextEntry(entry) || !zip.Write(in).IsOk() || !zip.Close() || !file.Close())
+        if (!zip.PutNextEntry(entry) || !zip.Write(in).IsOk() || !zip.Close())
             return Fail(partial + ": cannot be written");
     }
-    if (!wxRenameFile(partial, target, true))
+    if (!output.Finish())
+        return Fail(partial + ": cannot be written");
+    if (!output.Commit())
         return Fail(target + ": cannot be written");
     return true;
 }
@@ -55,8 +96,8 @@ bool WriteArchive(const wxString& catalogue, const wxString& target)
 bool WriteVersionFile(const wxString& path, const wxString& version, const wxString& name)
 {
     const std::string text = (version + " " + name + "\n").utf8_string();
-    wxFile file;
-    if (!file.Create(path, true) || file.Write(text.data(), text.size()) != text.size() || !file.Close())
+    AtomicFileOutput file{std::string(path.fn_str())};
+    if (!file.Write(text.data(), text.size()) || !file.Commit())
         return Fail(path + ": cannot be written");
     return true;
 }

@@ -7,21 +7,30 @@
 #include "catalogue/CatalogueQueries.h"
 #include "catalogue/MessageBoxes.h"
 
+wxString ReadStructureDate(wxSQLite3Database& db)
+{
+    wxString date;
+    wxSQLite3ResultSet rows = db.ExecuteQuery(STRUCTURE_DATE_QUERY);
+    while (rows.NextRow())
+        date = rows.GetString("testo", wxEmptyString);
+    rows.Finalize();
+    return date;
+}
+
+// The catalogue stores the date as YYYYMMDD, so text order is date order.
+bool IsAcceptedStructureDate(const wxString& date) { return date.compare(REQUIRED_ARCHIVE_VERSION) >= 0; }
+
 CatalogueCheckResult OpenAndCheckCatalogue(Catalogue& catalogue, const wxString& path, wxString& archiveVersion)
 {
     try {
         catalogue.OpenReadOnly(path);
-        wxSQLite3ResultSet rows = catalogue.Database().ExecuteQuery(STRUCTURE_DATE_QUERY);
-        while (rows.NextRow())
-            archiveVersion = rows.GetString("testo", wxEmptyString);
-        rows.Finalize();
+        archiveVersion = ReadStructureDate(catalogue.Database());
     } catch (const wxSQLite3Exception& e) {
         catalogue.ReportError(e);
         catalogue.Close();
         return CatalogueCheckResult::DataError;
     }
-    // The catalogue stores the date as YYYYMMDD, so text order is date order.
-    if (archiveVersion.compare(REQUIRED_ARCHIVE_VERSION) < 0) {
+    if (!IsAcceptedStructureDate(archiveVersion)) {
         ShowErrorBox(_("Impossibile proseguire, la struttura degli archivi non e' aggiornata. Per risolvere il "
                        "problema e' possibile reinstallare il programma."));
         catalogue.Close();

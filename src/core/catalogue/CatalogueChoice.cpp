@@ -8,7 +8,7 @@
 
 #include "app/Constants.h"
 #include "app/InstallLayout.h"
-#include "catalogue/CatalogueQueries.h"
+#include "catalogue/CatalogueCheck.h"
 
 namespace {
 
@@ -23,14 +23,9 @@ wxString UsableCatalogueDate(const wxString& path)
     try {
         wxSQLite3Database db;
         db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
-        wxString date;
-        wxSQLite3ResultSet rows = db.ExecuteQuery(STRUCTURE_DATE_QUERY);
-        while (rows.NextRow())
-            date = rows.GetString("testo", wxEmptyString);
-        rows.Finalize();
+        const wxString date = ReadStructureDate(db);
         db.Close();
-        // The catalogue stores the date as YYYYMMDD, so text order is date order.
-        return date.compare(REQUIRED_ARCHIVE_VERSION) < 0 ? wxString() : date;
+        return IsAcceptedStructureDate(date) ? date : wxString();
     } catch (const wxSQLite3Exception&) {
         return wxString();
     }

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -51,32 +51,6 @@ mode_t NewFileMode(const std::string& target)
     return 0666 & ~g_creationMask;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, data + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void SyncDirectory(const std::string& target)
-{
-    const std::string::size_type slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
 } // namespace
 
 void FailAtomicWritesAtForTesting(AtomicWriteStep step) { g_failAt.store(step); }
@@ -90,32 +64,32 @@ wxString AtomicWriteFailureText(const AtomicWriteFailure& failure)
     case AtomicWriteStep::Write: what = _("Impossibile scrivere il file"); break;
     case AtomicWriteStep::Sync: what = _("Impossibile completare la scrittura del file sul disco"); break;
     case AtomicWriteStep::Close: what = _("Impossibile chiudere il file"); break;
+    case AtomicWriteStep::Backup:
     case AtomicWriteStep::Rename: what = _("Impossibile sostituire il file"); break;
     }
-    return what + ": " + wxString::FromUTF8(std::strerror(failure.error));
+    return what + ": " + SystemErrorText(failure.error);
 }
 
-AtomicFileOutput::AtomicFileOutput(const std::string& path)
-    : m_target(ResolveTarget(path)), m_temp(m_target + ".XXXXXX")
+AtomicFileOutput::AtomicFileOutput(const std::string& path, Link link)
+    : m_target(link == Link::Follow ? ResolveTarget(path) : path), m_temp(m_target + ".XXXXXX")
 {
     if (Injected(AtomicWriteStep::Create)) {
         Fail(AtomicWriteStep::Create, EIO);
         return;
     }
-    m_fd = mkstemp(m_temp.data());
-    if (m_fd < 0) {
+    m_fd.Reset(mkostemp(m_temp.data(), O_CLOEXEC));
+    if (!m_fd.IsOpen()) {
         Fail(AtomicWriteStep::Create, errno);
         return;
     }
     m_tempMade = true;
-    if (fchmod(m_fd, NewFileMode(m_target)) != 0)
+    if (fchmod(m_fd.Get(), NewFileMode(m_target)) != 0)
         Fail(AtomicWriteStep::Write, errno);
 }
 
 AtomicFileOutput::~AtomicFileOutput()
 {
-    if (m_fd >= 0)
-        close(m_fd);
+    m_fd.Reset();
     if (m_tempMade && !m_committed)
         unlink(m_temp.c_str());
 }
@@ -133,9 +107,14 @@ bool AtomicFileOutput::Put(const char* data, std::size_t size)
 {
     // An injected write failure strikes halfway, after part of the document reached the file.
     const bool injected = Injected(AtomicWriteStep::Write);
-    if (!WriteAll(m_fd, data, injected ? size / 2 : size))
+    if (!WriteAll(m_fd.Get(), data, injected ? size / 2 : size))
         return Fail(AtomicWriteStep::Write, errno);
-    return injected ? Fail(AtomicWriteStep::Write, EIO) : true;
+    if (injected)
+        return Fail(AtomicWriteStep::Write, EIO);
+    m_filePosition += size;
+    if (m_filePosition > m_fileSize)
+        m_fileSize = m_filePosition;
+    return true;
 }
 
 bool AtomicFileOutput::Flush()
@@ -151,6 +130,8 @@ bool AtomicFileOutput::Write(const char* data, std::size_t size)
 {
     if (m_failed)
         return false;
+    if (m_finished)
+        return Fail(AtomicWriteStep::Write, EBADF);
     if (m_buffer.size() + size <= BUFFER_BYTES) {
         m_buffer.append(data, size);
         return true;
@@ -163,26 +144,61 @@ bool AtomicFileOutput::Write(const char* data, std::size_t size)
     return true;
 }
 
-bool AtomicFileOutput::Commit()
+bool AtomicFileOutput::Seek(std::uint64_t offset)
 {
-    if (m_failed || m_committed || !Flush())
+    if (m_failed)
         return false;
+    if (m_finished)
+        return Fail(AtomicWriteStep::Write, EBADF);
+    if (offset == Position())
+        return true;
+    if (!Flush())
+        return false;
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return Fail(AtomicWriteStep::Write, EINVAL);
+    if (lseek(m_fd.Get(), static_cast<off_t>(offset), SEEK_SET) < 0)
+        return Fail(AtomicWriteStep::Write, errno);
+    m_filePosition = offset;
+    return true;
+}
+
+bool AtomicFileOutput::Finish()
+{
+    if (m_failed || !Flush())
+        return false;
+    if (m_finished)
+        return true;
     if (Injected(AtomicWriteStep::Sync))
         return Fail(AtomicWriteStep::Sync, EIO);
-    if (fsync(m_fd) != 0)
+    if (fsync(m_fd.Get()) != 0)
         return Fail(AtomicWriteStep::Sync, errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (close(fd) != 0)
+    if (!m_fd.Close())
         return Fail(AtomicWriteStep::Close, errno);
     if (Injected(AtomicWriteStep::Close))
         return Fail(AtomicWriteStep::Close, EIO);
-    if (Injected(AtomicWriteStep::Rename))
-        return Fail(AtomicWriteStep::Rename, EIO);
-    if (rename(m_temp.c_str(), m_target.c_str()) != 0)
-        return Fail(AtomicWriteStep::Rename, errno);
+    m_finished = true;
+    return true;
+}
+
+bool AtomicFileOutput::Commit(const std::string& backup)
+{
+    if (m_committed || !Finish())
+        return false;
+    if (!backup.empty()) {
+        if (Injected(AtomicWriteStep::Backup))
+            return Fail(AtomicWriteStep::Backup, EIO);
+        if (rename(m_target.c_str(), backup.c_str()) != 0)
+            return Fail(AtomicWriteStep::Backup, errno);
+    }
+    const bool injected = Injected(AtomicWriteStep::Rename);
+    if (injected || rename(m_temp.c_str(), m_target.c_str()) != 0) {
+        const int error = injected ? EIO : errno;
+        if (!backup.empty())
+            rename(backup.c_str(), m_target.c_str());
+        return Fail(AtomicWriteStep::Rename, error);
+    }
     m_committed = true;
-    SyncDirectory(m_target);
+    SyncFolder(ParentFolder(m_target));
     return true;
 }
 

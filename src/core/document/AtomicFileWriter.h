@@ -3,7 +3,10 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+
+#include "app/PosixFile.h"
 
 // Replaces the file at path with data without ever truncating it in place:
 // the bytes go to a new sibling file created exclusively, which is flushed to
@@ -13,7 +16,7 @@
 bool WriteFileAtomically(const wxString& path, const char* data, std::size_t size, wxString& error);
 
 // Test seam: makes the next writes fail at the given step.
-enum class AtomicWriteStep { None, Create, Write, Sync, Close, Rename };
+enum class AtomicWriteStep { None, Create, Write, Sync, Close, Backup, Rename };
 void FailAtomicWritesAtForTesting(AtomicWriteStep step);
 
 // Where a safe write failed, and the system's error number.
@@ -33,16 +36,36 @@ wxString AtomicWriteFailureText(const AtomicWriteFailure& failure);
 // destroyed uncommitted leaves the target as it was.
 class AtomicFileOutput {
 public:
-    // path in the file system's encoding.
-    explicit AtomicFileOutput(const std::string& path);
+    // What becomes of a symbolic link at the path: by default the file it
+    // points to is replaced and the link stays; Replace puts the new file in
+    // the link's own place.
+    enum class Link { Follow, Replace };
+
+    // path in the file system's encoding. The new file takes the mode of the
+    // file it replaces, or the one a new file gets.
+    explicit AtomicFileOutput(const std::string& path, Link link = Link::Follow);
     ~AtomicFileOutput();
     AtomicFileOutput(const AtomicFileOutput&) = delete;
     AtomicFileOutput& operator=(const AtomicFileOutput&) = delete;
 
     // False once any step has failed: what follows is not written.
     bool Write(const char* data, std::size_t size);
-    bool Commit();
+    // Where the next Write goes, for a writer that comes back to patch what
+    // it wrote (an archive's entry headers); offset counts from the start.
+    bool Seek(std::uint64_t offset);
+    std::uint64_t Position() const { return m_filePosition + m_buffer.size(); }
+    // The bytes written so far, wherever they went.
+    std::uint64_t Size() const { return Position() > m_fileSize ? Position() : m_fileSize; }
+    // Flushes the new file to the disk and closes it: it is then whole under
+    // TempPath(), where it may be checked before it replaces the target.
+    bool Finish();
+    // Finishes, then renames the new file over the target. With a backup
+    // name, the target's file is first renamed to it (replacing an older
+    // one), and put back should the new file fail to take its place.
+    bool Commit(const std::string& backup = std::string());
     const AtomicWriteFailure& Failure() const { return m_failure; }
+    const std::string& TempPath() const { return m_temp; }
+    const std::string& TargetPath() const { return m_target; }
 
 private:
     bool Put(const char* data, std::size_t size);
@@ -51,10 +74,13 @@ private:
 
     std::string m_target;
     std::string m_temp;
-    int m_fd = -1;
+    UniqueFd m_fd;
     bool m_tempMade = false;
     bool m_failed = false;
+    bool m_finished = false;
     bool m_committed = false;
     AtomicWriteFailure m_failure;
-    std::string m_buffer; // small pieces gathered into fewer system calls
+    std::string m_buffer;             // small pieces gathered into fewer system calls
+    std::uint64_t m_filePosition = 0; // of the descriptor, where the buffer goes
+    std::uint64_t m_fileSize = 0;     // reached by what was put, buffer aside
 };

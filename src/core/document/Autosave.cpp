@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <new>
 #include <random>
-#include <sstream>
 #include <system_error>
+#include <utility>
 
+#include "app/PosixFile.h"
 #include "app/StateFolder.h"
 #include "document/AtomicFileWriter.h"
 #include "document/Commessa.h"
@@ -85,36 +85,33 @@ bool StillNamed(int fd, const std::string& path)
         && held.st_ino == named.st_ino;
 }
 
-// Takes the lock at path for this process; -1 when its owner still runs or
-// another program holds it. extraFlags may ask to create a missing lock file.
-int TakeLock(const std::string& path, int extraFlags)
+// Takes the lock of fd, the open lock file at path; none when its owner
+// still runs or another program holds it.
+UniqueFd LockHeld(UniqueFd fd, const std::string& path)
 {
-    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | extraFlags, 0600);
-    if (fd < 0)
-        return -1;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(fd, path)) {
-        close(fd);
-        return -1;
-    }
+    if (!fd.IsOpen() || flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || !StillNamed(fd.Get(), path))
+        return UniqueFd();
     return fd;
+}
+
+// Takes the lock at path for this process. extraFlags may ask to create a missing lock file.
+UniqueFd TakeLock(const std::string& path, int extraFlags)
+{
+    return LockHeld(UniqueFd(open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | extraFlags, 0600)), path);
 }
 
 // A shared lock only looks: programs starting together all see the same
 // left-overs, and their owners hold an exclusive lock for as long as they run.
 bool OwnerRuns(const std::string& lockPath)
 {
-    const int fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return false;
-    const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0;
-    close(fd);
-    return held;
+    const UniqueFd fd(open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    return fd.IsOpen() && flock(fd.Get(), LOCK_SH | LOCK_NB) != 0;
 }
 
-// Deletes one autosave whose lock the caller holds: the job first, so that
-// what a crash half-way leaves is never offered; then the origin and any
+// Deletes one autosave whose lock the caller hands over: the job first, so
+// that what a crash half-way leaves is never offered; then the origin and any
 // temporary file of a write cut short; the lock file last.
-void DeleteAutosaveFiles(const std::string& folder, const std::string& id, int lock)
+void DeleteAutosaveFiles(const std::string& folder, const std::string& id, UniqueFd lock)
 {
     const std::string base = Base(folder, id);
     unlink((base + JOB_SUFFIX).c_str());
@@ -125,15 +122,16 @@ void DeleteAutosaveFiles(const std::string& folder, const std::string& id, int l
             unlink((folder + "/" + name).c_str());
     }
     unlink((base + LOCK_SUFFIX).c_str());
-    close(lock);
+    lock.Reset();
 }
 
+// Empty when the file is missing or unreadable: the job then has no origin.
 wxString ReadOrigin(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return wxString::FromUTF8(bytes.str());
+    std::string bytes;
+    int error = 0;
+    ReadWholeFile(path, bytes, error);
+    return wxString::FromUTF8(bytes);
 }
 
 } // namespace
@@ -148,25 +146,23 @@ Autosave::Autosave(const wxString& folder) : m_folder(ToFs(folder))
         std::snprintf(id, sizeof id, "%ld-%08x", static_cast<long>(getpid()), static_cast<unsigned>(random()));
         const std::string base = Base(m_folder, id);
         const std::string lockPath = base + LOCK_SUFFIX;
-        const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) {
+        UniqueFd fd(open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (!fd.IsOpen()) {
             if (errno == EEXIST)
                 continue;
             return;
         }
         // A program tidying stale lock files may have taken this one before it was locked.
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(fd, lockPath)) {
-            close(fd);
+        UniqueFd lock = LockHeld(std::move(fd), lockPath);
+        if (!lock.IsOpen())
             continue;
-        }
         // Never write through files left under the same name.
         if (Exists(base + JOB_SUFFIX) || Exists(base + ORIGIN_SUFFIX)) {
             unlink(lockPath.c_str());
-            close(fd);
             continue;
         }
         m_id = id;
-        m_lock = fd;
+        m_lock = std::move(lock);
         m_jobFile = base + JOB_SUFFIX;
         m_jobPath = FromFs(m_jobFile);
         return;
@@ -176,14 +172,14 @@ Autosave::Autosave(const wxString& folder) : m_folder(ToFs(folder))
 Autosave::~Autosave()
 {
     WaitForWrite();
-    if (m_lock < 0)
+    if (!m_lock.IsOpen())
         return;
     if (!m_jobWritten) {
         const std::string base = Base(m_folder, m_id);
         unlink((base + ORIGIN_SUFFIX).c_str());
         unlink((base + LOCK_SUFFIX).c_str());
     }
-    close(m_lock);
+    m_lock.Reset(); // after its files
 }
 
 bool Autosave::WriteFiles(const std::string& origin, const Content& content, AtomicWriteFailure& failure)
@@ -223,7 +219,7 @@ bool Autosave::Write(const CCommessa& job, bool modified)
 {
     WaitForWrite();
     m_error.clear();
-    if (m_lock < 0 || !modified)
+    if (!m_lock.IsOpen() || !modified)
         return false;
     const std::string bytes = JobFileBytes(job);
     // An autosave the program could not open again would rescue nothing.
@@ -242,7 +238,7 @@ bool Autosave::Write(const CCommessa& job, bool modified)
 
 AutosaveTick Autosave::Tick(const CCommessa& job, JobHistory& history, std::chrono::steady_clock::duration budget)
 {
-    if (m_lock < 0)
+    if (!m_lock.IsOpen())
         return AutosaveTick::Inactive;
     if (m_worker.joinable()) {
         if (!m_workerDone.load(std::memory_order_acquire))
@@ -322,7 +318,7 @@ bool Autosave::WaitForWrite()
 void Autosave::Remove()
 {
     WaitForWrite();
-    if (m_lock < 0)
+    if (!m_lock.IsOpen())
         return;
     const std::string base = Base(m_folder, m_id);
     unlink((base + JOB_SUFFIX).c_str());
@@ -340,25 +336,21 @@ bool Autosave::TakeOver(const LeftOverAutosave& leftOver, CCommessa& job)
     if (!SplitJobPath(jobPath, folder, id))
         return false;
     // The dead owner's lock decides which of the programs started after a crash takes it.
-    const int lock = TakeLock(Base(folder, id) + LOCK_SUFFIX, O_CREAT);
-    if (lock < 0)
+    UniqueFd lock = TakeLock(Base(folder, id) + LOCK_SUFFIX, O_CREAT);
+    if (!lock.IsOpen())
         return false;
     // Taken over and deleted by another program while this one looked.
     if (!Exists(jobPath)) {
-        DeleteAutosaveFiles(folder, id, lock);
+        DeleteAutosaveFiles(folder, id, std::move(lock));
         return false;
     }
-    if (!job.Load(leftOver.jobPath)) {
-        close(lock);
+    if (!job.Load(leftOver.jobPath))
         return false;
-    }
     job.FilePath = ReadOrigin(Base(folder, id) + ORIGIN_SUFFIX);
     // The work becomes this program's autosave before the left-over goes, so
     // that a crash now loses nothing; if it cannot, the left-over stays.
     if (Write(job, true))
-        DeleteAutosaveFiles(folder, id, lock);
-    else
-        close(lock);
+        DeleteAutosaveFiles(folder, id, std::move(lock));
     return true;
 }
 
@@ -379,11 +371,9 @@ std::vector<LeftOverAutosave> FindLeftOverAutosaves(const wxString& folder)
         // A program killed before it wrote anything leaves its lock file alone.
         id = IdOf(name, LOCK_SUFFIX);
         if (!id.empty() && !Exists(Base(dir, id) + JOB_SUFFIX)) {
-            const int lock = TakeLock(dir + "/" + name, 0);
-            if (lock >= 0 && !Exists(Base(dir, id) + JOB_SUFFIX))
-                DeleteAutosaveFiles(dir, id, lock);
-            else if (lock >= 0)
-                close(lock);
+            UniqueFd lock = TakeLock(dir + "/" + name, 0);
+            if (lock.IsOpen() && !Exists(Base(dir, id) + JOB_SUFFIX))
+                DeleteAutosaveFiles(dir, id, std::move(lock));
         }
     }
     std::sort(found.begin(), found.end(), [](const LeftOverAutosave& a, const LeftOverAutosave& b) {
@@ -397,10 +387,10 @@ bool DiscardLeftOverAutosave(const LeftOverAutosave& leftOver)
     std::string folder, id;
     if (!SplitJobPath(ToFs(leftOver.jobPath), folder, id))
         return false;
-    const int lock = TakeLock(Base(folder, id) + LOCK_SUFFIX, O_CREAT);
-    if (lock < 0)
+    UniqueFd lock = TakeLock(Base(folder, id) + LOCK_SUFFIX, O_CREAT);
+    if (!lock.IsOpen())
         return false;
-    DeleteAutosaveFiles(folder, id, lock);
+    DeleteAutosaveFiles(folder, id, std::move(lock));
     return true;
 }
 

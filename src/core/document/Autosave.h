@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/PosixFile.h"
 #include "document/AtomicFileWriter.h"
 
 class CCommessa;
@@ -61,7 +62,7 @@ public:
     Autosave& operator=(const Autosave&) = delete;
 
     // False when the folder could not be made or locked: nothing is written then.
-    bool IsActive() const { return m_lock >= 0; }
+    bool IsActive() const { return m_lock.IsOpen(); }
     const wxString& JobPath() const { return m_jobPath; }
 
     // Writes the job and the path it came from. Refuses an unmodified job (its
@@ -110,7 +111,7 @@ private:
 
     std::string m_folder;
     std::string m_id;
-    int m_lock = -1;
+    UniqueFd m_lock;
     wxString m_jobPath;
     std::string m_jobFile; // m_jobPath for the file system
     // The files as written; the worker's while a write runs.

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/Constants.h"
 #include "document/Commessa.h"
+#include "document/JobFileFields.h"
 
 namespace {
 
@@ -109,45 +111,29 @@ constexpr std::size_t WINDOW_DEPTH = 2;
 // "Serramento0", "Articolo12"
 std::string IndexedName(const char* prefix, std::size_t index) { return prefix + std::to_string(index); }
 
+template <typename Record>
+void WriteFields(XmlText& xml, const Record& record, const std::vector<JobFileField<Record>>& fields)
+{
+    for (const JobFileField<Record>& field : fields) {
+        switch (field.kind) {
+        case FieldKind::Text: xml.Text(field.name, record.*field.text); break;
+        case FieldKind::Int: xml.Int(field.name, record.*field.number); break;
+        case FieldKind::Bool: xml.Bool(field.name, record.*field.flag); break;
+        }
+    }
+}
+
 void WriteArticle(XmlText& xml, const CArticolo& a, std::size_t index)
 {
     const std::string element = IndexedName("Articolo", index);
     xml.Open(element);
-    xml.Text("Codice", a.Codice);
-    xml.Text("DescrLunga", a.DescrLunga);
-    xml.Text("DescrCorta", a.DescrCorta);
-    xml.Int("NPezzi", a.NPezzi);
-    xml.Text("Finitura", a.Finitura);
-    xml.Int("Quantita", a.Quantita);
+    WriteFields(xml, a, ArticleFieldList());
     xml.Close(element);
 }
 
 void WriteWindowBody(XmlText& xml, const CSerramento& s)
 {
-    xml.Text("Nome", s.Nome);
-    xml.Int("Quantita", s.Quantita);
-    xml.Int("LarghezzaAnta", s.LarghezzaAnta);
-    xml.Int("AltezzaAnta", s.AltezzaAnta);
-    xml.Int("SpessoreVetro", s.SpessoreVetro);
-    xml.Int("Tipologia", s.Tipologia);
-    xml.Int("LarghezzaAntaAffiancata", s.LarghezzaAntaAffiancata);
-    xml.Int("Manovra", s.Manovra);
-    xml.Int("Fulcro", s.Fulcro);
-    xml.Int("Apertura", s.Apertura);
-    xml.Int("Confezionamento", s.Confezionamento);
-    xml.Int("TipoCerniera", s.TipoCerniera);
-    xml.Int("FinituraCernieraID", s.FinituraCernieraID);
-    xml.Int("TipoComando", s.TipoComando);
-    xml.Int("CodiceComandoID", s.CodiceComandoID);
-    xml.Int("FinituraComandoID", s.FinituraComandoID);
-    xml.Bool("Kit6PuntiChiusura", s.Kit6PuntiChiusura);
-    xml.Bool("Kit8PuntiChiusura", s.Kit8PuntiChiusura);
-    xml.Bool("AltCremMartInf350", s.AltCremMartInf350);
-    xml.Bool("AltCremonese300", s.AltCremonese300);
-    xml.Int("NRostriAntiEffrazione", s.NRostriAntiEffrazione);
-    xml.Int("ChiusuraAntaAffiancata", s.ChiusuraAntaAffiancata);
-    xml.Int("FerrogliereID", s.FerrogliereID);
-    xml.Int("PalettoID", s.PalettoID);
+    WriteFields(xml, s, WindowFieldList());
     xml.Open("Articoli");
     xml.Int("Numero", static_cast<int>(s.Articoli.size()));
     for (std::size_t i = 0; i < s.Articoli.size(); ++i)
@@ -163,10 +149,7 @@ void AppendJobFileHead(std::string& out, const CCommessa& job)
     xml.Declaration();
     xml.Open("kvx_root");
     xml.Text("Versione", PROGRAM_VERSION);
-    xml.Text("Cliente", job.Cliente);
-    xml.Text("Descrizione", job.Descrizione);
-    xml.Int("Estrusore", job.Estrusore);
-    xml.Int("Profilo", job.Profilo);
+    WriteFields(xml, job, HeaderFieldList());
     xml.Open("Serramenti");
     xml.Int("Numero", static_cast<int>(job.Serramenti.size()));
 }

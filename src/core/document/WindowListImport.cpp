@@ -2,15 +2,13 @@
 
 #include <wx/intl.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "app/PosixFile.h"
 #include "document/CsvReader.h"
-#include "document/WindowFields.h"
+#include "document/JobFileFields.h"
 
 namespace {
 
@@ -178,22 +176,10 @@ WindowListImport ImportWindowList(const char* data, std::size_t size)
 WindowListImport ImportWindowListFile(const wxString& path)
 {
     std::string bytes;
-    int error = 0;
-    if (std::FILE* file = std::fopen(path.fn_str(), "rb")) {
-        char buffer[64 * 1024];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            bytes.append(buffer, n);
-        if (std::ferror(file))
-            error = errno;
-        std::fclose(file);
-    } else {
-        error = errno;
-    }
-    if (error != 0) {
+    wxString error;
+    if (!ReadWholeFile(path, bytes, error)) {
         WindowListImport failed;
-        failed.problems.push_back(
-            wxString::Format(_("Impossibile leggere il file: %s"), wxString::FromUTF8(std::strerror(error))));
+        failed.problems.push_back(wxString::Format(_("Impossibile leggere il file: %s"), error));
         return failed;
     }
     return ImportWindowList(bytes.data(), bytes.size());

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include "app/PosixFile.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/MessageBoxes.h"
 #include "document/AtomicFileWriter.h"
@@ -78,22 +79,19 @@ NewFileCheck CheckNewFile(const wxString& path)
             return NewFileCheck::Refused;
         // The old file stays until the complete new one is renamed over it,
         // so what must be possible is creating a file beside it.
-        const std::string::size_type slash = target.rfind('/');
-        const std::string folder
-            = slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : target.substr(0, slash));
-        if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        if (access(ParentFolder(target).c_str(), W_OK | X_OK) != 0) {
             ShowCannotCreate(path, wxSysErrorMsgStr(errno));
             return NewFileCheck::Failed;
         }
         return NewFileCheck::Free;
     }
     // Created exclusively with the permissions the export will have, then removed again.
-    const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    UniqueFd probe(open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!probe.IsOpen()) {
         ShowCannotCreate(path, wxSysErrorMsgStr(errno));
         return NewFileCheck::Failed;
     }
-    close(fd);
+    probe.Reset();
     unlink(target.c_str());
     return NewFileCheck::Free;
 }

@@ -1,6 +1,5 @@
 #include "update/CatalogueUpdate.h"
 
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -18,10 +17,12 @@
 #include <vector>
 
 #include "app/Constants.h"
+#include "app/PosixFile.h"
 #include "app/SettingsStore.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueCheck.h"
 #include "catalogue/MessageBoxes.h"
+#include "document/AtomicFileWriter.h"
 #include "update/VersionFile.h"
 
 #ifndef CORVANE_UPDATE_BASE_URL
@@ -82,24 +83,25 @@ bool TakeOverAttributes(const wxString& from, const wxString& to)
     struct stat old;
     if (stat(static_cast<const char*>(from.fn_str()), &old) != 0)
         return false;
-    const int fd = open(static_cast<const char*>(to.fn_str()), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    const UniqueFd fd(open(static_cast<const char*>(to.fn_str()), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.IsOpen())
         return false;
-    bool ok = true;
-    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+    if (fchown(fd.Get(), old.st_uid, old.st_gid) != 0) {
         // Not root: the group alone may still be ours to give.
-        ok = errno == EPERM && (fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0 || errno == EPERM);
+        if (errno != EPERM || (fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM))
+            return false;
     }
     // After the owner, which may clear the set-id bits.
-    ok = ok && fchmod(fd, old.st_mode & 07777) == 0;
-    const int error = errno;
-    close(fd);
-    errno = error;
-    return ok;
+    if (fchmod(fd.Get(), old.st_mode & 07777) != 0)
+        return false;
+    // The content is on the disk already; the new attributes go with it if they can.
+    fsync(fd.Get());
+    return true;
 }
 
-// Copies the root entry named like the catalogue into target.
-InstallResult Extract(const wxString& archivePath, const wxString& target)
+// Copies the root entry named like the catalogue into fresh, and finishes
+// fresh on the disk.
+InstallResult Extract(const wxString& archivePath, AtomicFileOutput& fresh)
 {
     wxFFileInputStream file(archivePath);
     if (!file.IsOk()) {
@@ -115,20 +117,17 @@ InstallResult Extract(const wxString& archivePath, const wxString& target)
         ShowErrorBox(_("Errore aprendo l'archivio da scompattare"));
         return InstallResult::NoEntry;
     }
-    wxFile out;
-    bool ok = zip.OpenEntry(*entry) && out.Create(target, true);
+    bool ok = zip.OpenEntry(*entry);
     std::vector<char> buffer(DOWNLOAD_CHUNK_SIZE);
     while (ok && !zip.Eof()) {
         zip.Read(buffer.data(), buffer.size());
         // The archive checks the entry's CRC at its end: a damaged entry fails here.
         if (zip.GetLastError() != wxSTREAM_NO_ERROR && zip.GetLastError() != wxSTREAM_EOF)
             ok = false;
-        else if (out.Write(buffer.data(), zip.LastRead()) != zip.LastRead())
+        else if (!fresh.Write(buffer.data(), zip.LastRead()))
             ok = false;
     }
-    if (out.IsOpened() && !out.Close())
-        ok = false;
-    if (!ok) {
+    if (!ok || !fresh.Finish()) {
         ShowErrorBox(_("Errore getstream archivio da compattare"));
         return InstallResult::NoDataStream;
     }
@@ -238,47 +237,39 @@ InstallResult InstallCatalogueArchive(const wxString& archivePath, Catalogue& li
     // file that cannot be created there.
     if (!wxFileName::DirExists(targetName.GetPath()))
         wxFileName::Mkdir(targetName.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString fresh
-        = wxFileName::CreateTempFileName(targetName.GetPathWithSep() + targetName.GetFullName() + ".new");
-    if (fresh.empty()) {
-        const int error = errno;
+    // Made beside the file it replaces, so that renaming it there is whole or
+    // not at all; whatever does not become the catalogue goes with it. A
+    // link in the catalogue's place is replaced like a file.
+    AtomicFileOutput fresh(std::string(targetPath.fn_str()), AtomicFileOutput::Link::Replace);
+    if (fresh.Failure().step == AtomicWriteStep::Create) {
         ReportFileError(
-            wxString::Format(_("impossibile creare un file nella cartella %s"), targetName.GetPathWithSep()), error);
+            wxString::Format(_("impossibile creare un file nella cartella %s"), targetName.GetPathWithSep()),
+            fresh.Failure().error);
         return InstallResult::NotReplaced;
     }
     const InstallResult extracted = Extract(archivePath, fresh);
-    if (extracted != InstallResult::Installed || !CheckNewCatalogue(fresh)) {
-        RemoveIfPresent(fresh);
+    const wxString freshPath(fresh.TempPath().c_str(), *wxConvFileName);
+    if (extracted != InstallResult::Installed || !CheckNewCatalogue(freshPath))
         return extracted != InstallResult::Installed ? extracted : InstallResult::Rejected;
-    }
     // A first copy in the user's folder takes the mode of the catalogue in use.
     const bool replacing = wxFileName::FileExists(targetPath);
     const wxString model = replacing ? targetPath : livePath;
-    if (!TakeOverAttributes(model, fresh)) {
+    if (!TakeOverAttributes(model, freshPath)) {
         const int error = errno;
-        ReportFileError(wxString::Format(_("impossibile assegnare a %s i permessi di %s"), fresh, model), error);
-        RemoveIfPresent(fresh);
+        ReportFileError(wxString::Format(_("impossibile assegnare a %s i permessi di %s"), freshPath, model), error);
         return InstallResult::NotReplaced;
     }
 
     live.Close();
+    // The old catalogue is kept aside until the new one has opened.
     const wxString backup = targetPath + ".bak";
-    if (replacing) {
-        RemoveIfPresent(backup);
-        if (!RenameFile(targetPath, backup)) {
-            const int error = errno;
-            ReportFileError(wxString::Format(_("impossibile rinominare %s in %s"), targetPath, backup), error);
-            RemoveIfPresent(fresh);
-            Reopen(live, livePath, archiveVersion);
-            return InstallResult::NotReplaced;
-        }
-    }
-    if (!RenameFile(fresh, targetPath)) {
-        const int error = errno;
-        ReportFileError(wxString::Format(_("impossibile rinominare %s in %s"), fresh, targetPath), error);
-        RemoveIfPresent(fresh);
-        if (replacing)
-            RenameFile(backup, targetPath);
+    if (!fresh.Commit(replacing ? std::string(backup.fn_str()) : std::string())) {
+        const AtomicWriteFailure& failure = fresh.Failure();
+        if (failure.step == AtomicWriteStep::Backup)
+            ReportFileError(wxString::Format(_("impossibile rinominare %s in %s"), targetPath, backup), failure.error);
+        else
+            ReportFileError(
+                wxString::Format(_("impossibile rinominare %s in %s"), freshPath, targetPath), failure.error);
         Reopen(live, livePath, archiveVersion);
         return InstallResult::NotReplaced;
     }

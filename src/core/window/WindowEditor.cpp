@@ -6,7 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Formatting.h"
 #include "document/IntegerText.h"
-#include "document/WindowFields.h"
+#include "document/JobFileFields.h"
 #include "window/WindowLimits.h"
 
 #include <algorithm>

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CatalogueFixture.h"
+#include "FailWrites.h"
 #include "HttpTestServer.h"
 #include "MessageRecorder.h"
 #include "ScopedLocale.h"
@@ -442,6 +443,53 @@ TEST_F(UpdateTest, ABackupThatCannotBeMadeLeavesTheOldCatalogueOpen)
     EXPECT_EQ(archiveVersion, "20200101");
     EXPECT_EQ(FilesIn(dir.File("app")), (std::vector<wxString>{"Zorvath.zvtdata", "Zorvath.zvtdata.bak"}));
     EXPECT_TRUE(FilesIn(dir.File("tmp")).empty());
+}
+
+// The new catalogue is written beside the old one, flushed to the disk and
+// renamed over it; a failure at any of these steps leaves the old one open
+// and in place, with no backup or partial file beside it.
+TEST_F(UpdateTest, AFailureAtAnyStepOfTheReplacementKeepsTheOldCatalogue)
+{
+    const wxString name = Publish("dl/steps.zip", ZipBytes({{"Zorvath.zvtdata", *s_new}}));
+    const std::string catalogue = cataloguePath.utf8_string();
+    const std::string folder = dir.File("app/").utf8_string();
+    const std::string replaced = std::string(DATA_ERROR) + "impossibile rinominare ";
+    const struct {
+        AtomicWriteStep step;
+        InstallResult result;
+        std::string begins; // the one message, after "error: "
+        std::string ends;
+    } cases[] = {
+        {AtomicWriteStep::Create, InstallResult::NotReplaced,
+            std::string(DATA_ERROR) + "impossibile creare un file nella cartella " + folder, ": errore di sistema 5\n"},
+        {AtomicWriteStep::Write, InstallResult::NoDataStream, "Errore getstream archivio da compattare\n", ""},
+        {AtomicWriteStep::Sync, InstallResult::NoDataStream, "Errore getstream archivio da compattare\n", ""},
+        {AtomicWriteStep::Close, InstallResult::NoDataStream, "Errore getstream archivio da compattare\n", ""},
+        {AtomicWriteStep::Backup, InstallResult::NotReplaced,
+            replaced + catalogue + " in " + catalogue + ".bak: errore di sistema 5\n", ""},
+        {AtomicWriteStep::Rename, InstallResult::NotReplaced, replaced + catalogue + ".",
+            " in " + catalogue + ": errore di sistema 5\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        messages.Clear();
+        const wxString archive = DownloadUpdateFile(s_server->Url() + name, dir.File("tmp"), TransferObserver());
+        ASSERT_FALSE(archive.empty());
+        {
+            FailWritesAt failure(c.step);
+            EXPECT_EQ(InstallCatalogueArchive(archive, live, cataloguePath, archiveVersion), c.result);
+        }
+        wxRemoveFile(archive);
+        ASSERT_EQ(messages.Messages().size(), 1u) << messages.Transcript();
+        const std::string transcript = messages.Transcript();
+        EXPECT_EQ(transcript.substr(0, 7 + c.begins.size()), "error: " + c.begins);
+        EXPECT_GE(transcript.size(), c.ends.size());
+        EXPECT_EQ(transcript.substr(transcript.size() - std::min(transcript.size(), c.ends.size())), c.ends);
+        ExpectOldCatalogueInPlace();
+    }
+    // The same archive installs once nothing fails.
+    EXPECT_EQ(Update(s_server->Url() + name), InstallResult::Installed);
+    EXPECT_EQ(Marker(), "new");
 }
 
 } // namespace

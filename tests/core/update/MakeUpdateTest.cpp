@@ -83,4 +83,44 @@ TEST(MakeUpdateTest, KeepsTheProgramFileAndRefusesAnOldCatalogue)
     EXPECT_FALSE(wxDirExists(dir.File("refused")));
 }
 
+// The archive is written as a file is, seeking back to each entry's header:
+// its sizes stand in the header, with no descriptor after the data, and a
+// second run replaces the files it wrote with the same bytes.
+TEST(MakeUpdateTest, TheArchiveCarriesItsSizesInTheEntryHeaderAndIsWrittenAgainTheSame)
+{
+    TempDir dir;
+    const std::string root(dir.Path().utf8_str());
+    const std::string bytes = CatalogueBytes("20300101", "new");
+    WriteFileBytes(dir.File("new.zvtdata"), bytes);
+    const std::string arguments = "'" + root + "/new.zvtdata' --output '" + root + "/out'";
+    ASSERT_EQ(MakeUpdate(dir, arguments), 0) << ReadFileBytes(dir.File("stderr.txt"));
+    const std::string archive = ReadFileBytes(dir.File("out/Zorvath_20300101.zip"));
+    ASSERT_GT(archive.size(), 30u);
+    const auto word = [&archive](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(archive[at]))
+            | static_cast<unsigned>(static_cast<unsigned char>(archive[at + 1])) << 8;
+    };
+    EXPECT_EQ(archive.substr(0, 4), "PK\x03\x04");
+    EXPECT_EQ(word(6) & 0x08, 0u) << "sizes follow the data";
+    EXPECT_EQ(word(22) | word(24) << 16, bytes.size()) << "the header's uncompressed size";
+
+    ASSERT_EQ(MakeUpdate(dir, arguments), 0);
+    EXPECT_EQ(ReadFileBytes(dir.File("out/Zorvath_20300101.zip")), archive);
+    EXPECT_EQ(FilesIn(dir.File("out")),
+        (std::vector<wxString>{"Zorvath_20300101.zip", ARCHIVE_VERSION_FILE, PROGRAM_VERSION_FILE}));
+}
+
+TEST(MakeUpdateTest, AnArchiveThatCannotTakeItsPlaceLeavesNothingBehind)
+{
+    TempDir dir;
+    const std::string root(dir.Path().utf8_str());
+    WriteFileBytes(dir.File("new.zvtdata"), CatalogueBytes("20300101", "new"));
+    wxMkdir(dir.File("out"));
+    wxMkdir(dir.File("out/Zorvath_20300101.zip")); // a folder cannot be replaced by a file
+    EXPECT_EQ(MakeUpdate(dir, "'" + root + "/new.zvtdata' --output '" + root + "/out'"), 1);
+    EXPECT_EQ(ReadFileBytes(dir.File("stderr.txt")),
+        "CORVANE error: " + root + "/out/Zorvath_20300101.zip: cannot be written\n");
+    EXPECT_EQ(FilesIn(dir.File("out")), std::vector<wxString>{"Zorvath_20300101.zip"});
+}
+
 } // namespace

@@ -1,21 +1,32 @@
-#include "document/WindowFields.h"
+#include "document/JobFileFields.h"
 
 namespace {
 
-WindowField Text(const char* name, wxString CSerramento::*member)
+template <typename Record> JobFileField<Record> Text(const char* name, wxString Record::*member)
 {
-    return {name, WindowField::Kind::Text, member, nullptr, nullptr};
+    return {name, FieldKind::Text, member, nullptr, nullptr};
 }
-WindowField Int(const char* name, int CSerramento::*member)
+template <typename Record> JobFileField<Record> Int(const char* name, int Record::*member)
 {
-    return {name, WindowField::Kind::Int, nullptr, member, nullptr};
+    return {name, FieldKind::Int, nullptr, member, nullptr};
 }
-WindowField Bool(const char* name, bool CSerramento::*member)
+template <typename Record> JobFileField<Record> Bool(const char* name, bool Record::*member)
 {
-    return {name, WindowField::Kind::Bool, nullptr, nullptr, member};
+    return {name, FieldKind::Bool, nullptr, nullptr, member};
 }
 
 } // namespace
+
+const std::vector<HeaderField>& HeaderFieldList()
+{
+    static const std::vector<HeaderField> fields = {
+        Text("Cliente", &CCommessa::Cliente),
+        Text("Descrizione", &CCommessa::Descrizione),
+        Int("Estrusore", &CCommessa::Estrusore),
+        Int("Profilo", &CCommessa::Profilo),
+    };
+    return fields;
+}
 
 const std::vector<WindowField>& WindowFieldList()
 {
@@ -44,6 +55,19 @@ const std::vector<WindowField>& WindowFieldList()
         Int("ChiusuraAntaAffiancata", &CSerramento::ChiusuraAntaAffiancata),
         Int("FerrogliereID", &CSerramento::FerrogliereID),
         Int("PalettoID", &CSerramento::PalettoID),
+    };
+    return fields;
+}
+
+const std::vector<ArticleField>& ArticleFieldList()
+{
+    static const std::vector<ArticleField> fields = {
+        Text("Codice", &CArticolo::Codice),
+        Text("DescrLunga", &CArticolo::DescrLunga),
+        Text("DescrCorta", &CArticolo::DescrCorta),
+        Int("NPezzi", &CArticolo::NPezzi),
+        Text("Finitura", &CArticolo::Finitura),
+        Int("Quantita", &CArticolo::Quantita),
     };
     return fields;
 }
