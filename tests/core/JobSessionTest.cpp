@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "CatalogueFixture.h"
@@ -299,22 +298,12 @@ TEST_F(JobSessionTest, RecoveredWorkIsModifiedAndUndoTakesItBackToItsFile)
     EXPECT_FALSE(session.History().CanUndo());
 }
 
-// The script without its "--" comments, which may hold the statement separator.
-wxString WithoutComments(const std::string& script)
-{
-    std::string sql;
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);)
-        sql += line.substr(0, line.find("--")) + "\n";
-    return wxString::FromUTF8(sql);
-}
-
 class JobSessionImportTest : public JobSessionTest {
 protected:
     void SetUp() override
     {
         const wxString path = dir.File("recompute.zvtdata");
-        CreateCatalogueFile(path, WithoutComments(ReadFileBytes(CORVANE_FIXTURES_DIR "/recompute_catalogue.sql")));
+        CreateCatalogueFileFromScript(path, CORVANE_FIXTURES_DIR "/recompute_catalogue.sql");
         wxString version;
         ASSERT_EQ(OpenAndCheckCatalogue(catalogue, path, version), CatalogueCheckResult::Ok);
         settings.LanguageID = 1;

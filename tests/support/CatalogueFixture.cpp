@@ -2,6 +2,11 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <sstream>
+#include <string>
+
+#include "TempDir.h"
+
 void CreateCatalogueFile(const wxString& path, const wxString& sql)
 {
     wxSQLite3Database db;
@@ -17,6 +22,15 @@ void CreateCatalogueFile(const wxString& path, const wxString& sql)
     }
     db.ExecuteUpdate("COMMIT");
     db.Close();
+}
+
+void CreateCatalogueFileFromScript(const wxString& path, const wxString& scriptPath)
+{
+    std::string sql;
+    std::istringstream lines(ReadFileBytes(scriptPath));
+    for (std::string line; std::getline(lines, line);)
+        sql += line.substr(0, line.find("--")) + "\n";
+    CreateCatalogueFile(path, wxString::FromUTF8(sql));
 }
 
 wxString StructureDateSql(const wxString& date)

@@ -5,5 +5,9 @@
 // Builds an SQLite file at path from SQL statements (separated by ';').
 void CreateCatalogueFile(const wxString& path, const wxString& sql);
 
+// The same from an SQL script file, without its "--" comments (which may
+// hold the statement separator).
+void CreateCatalogueFileFromScript(const wxString& path, const wxString& scriptPath);
+
 // A minimal schema holding the structure date row; date may be empty for no row.
 wxString StructureDateSql(const wxString& date);

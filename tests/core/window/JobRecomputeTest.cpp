@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "CatalogueFixture.h"
@@ -20,16 +19,6 @@
 
 namespace {
 
-// The script without its "--" comments, which may hold the statement separator.
-wxString WithoutComments(const std::string& script)
-{
-    std::string sql;
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);)
-        sql += line.substr(0, line.find("--")) + "\n";
-    return wxString::FromUTF8(sql);
-}
-
 // The recompute fixtures: a small catalogue with Italian (1) and English (4)
 // descriptions, and a job of five windows of which the first two compute.
 class JobRecomputeTest : public ::testing::Test {
@@ -37,7 +26,7 @@ protected:
     void SetUp() override
     {
         const wxString path = dir.File("recompute.zvtdata");
-        CreateCatalogueFile(path, WithoutComments(ReadFileBytes(CORVANE_FIXTURES_DIR "/recompute_catalogue.sql")));
+        CreateCatalogueFileFromScript(path, CORVANE_FIXTURES_DIR "/recompute_catalogue.sql");
         wxString version;
         ASSERT_EQ(OpenAndCheckCatalogue(catalogue, path, version), CatalogueCheckResult::Ok);
         settings.LanguageID = 1;
