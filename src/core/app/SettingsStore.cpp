@@ -18,6 +18,7 @@ const wxString RECENT_FILES = "/Settings/MRU/";
 const wxString WINDOW_DEFAULTS = "/Settings/DefaultSerramenti/";
 
 const wxString AUTOSAVE_SECONDS = SETTINGS + "AutosaveSeconds";
+const wxString HISTORY_MEGABYTES = SETTINGS + "HistoryMegabytes";
 const wxString UPDATE_BASE_URL = SETTINGS + "UpdateBaseURL";
 const wxString UI_LANGUAGE = SETTINGS + "ui_language";
 const wxString WINDOW_LIST_COLUMNS = SETTINGS + "WindowListColumns";
@@ -125,6 +126,14 @@ int SettingsStore::AutosaveSeconds() const
     if (seconds <= 0)
         return 0;
     return static_cast<int>(std::clamp<long>(seconds, MIN_AUTOSAVE_SECONDS, MAX_AUTOSAVE_SECONDS));
+}
+
+int SettingsStore::HistoryMegabytes() const
+{
+    long megabytes = DEFAULT_HISTORY_MEGABYTES;
+    if (!m_config.Read(HISTORY_MEGABYTES, &megabytes) || megabytes <= 0)
+        return DEFAULT_HISTORY_MEGABYTES;
+    return static_cast<int>(std::clamp<long>(megabytes, MIN_HISTORY_MEGABYTES, MAX_HISTORY_MEGABYTES));
 }
 
 wxString SettingsStore::UpdateBaseURL(const wxString& fallback) const

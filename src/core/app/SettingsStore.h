@@ -13,6 +13,11 @@ constexpr int MIN_AUTOSAVE_SECONDS = 10;
 constexpr int MAX_AUTOSAVE_SECONDS = 600;
 constexpr int DEFAULT_AUTOSAVE_SECONDS = 30;
 
+// The memory the undo history may hold, in megabytes.
+constexpr int MIN_HISTORY_MEGABYTES = 16;
+constexpr int MAX_HISTORY_MEGABYTES = 65536;
+constexpr int DEFAULT_HISTORY_MEGABYTES = 256;
+
 // A window's place and client size as stored; -1 for what is not.
 struct StoredLayout {
     int x = -1;
@@ -38,6 +43,11 @@ public:
     // within 10 s to 10 minutes; 0 (also for a stored 0 or a negative value)
     // means no autosave.
     int AutosaveSeconds() const;
+
+    // "/Settings/HistoryMegabytes", set by hand: 256 by default (also for
+    // 0, a negative or a damaged value), a stored value brought within 16 MB
+    // to 64 GB.
+    int HistoryMegabytes() const;
 
     // "/Settings/UpdateBaseURL", set by hand to use another update server.
     wxString UpdateBaseURL(const wxString& fallback) const;
