@@ -226,11 +226,38 @@ TEST(SettingsStore, EveryOtherSettingRoundTripsThroughItsAccessor)
     }
 }
 
+TEST(SettingsStore, TheHistoryBudgetIsKeptWithinReason)
+{
+    const struct {
+        const char* stored;
+        int megabytes;
+    } cases[] = {
+        {"512", 512},
+        {"16", 16},
+        {"8", 16},
+        {"1", 16},
+        {"65536", 65536},
+        {"1000000", 65536},
+        {"0", 256},
+        {"-40", 256},
+        {"molti", 256},
+        {"", 256},
+        {"99999999999999999999", 256},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        wxMemoryConfig config;
+        config.Write("/Settings/HistoryMegabytes", wxString(c.stored));
+        EXPECT_EQ(SettingsStore(config).HistoryMegabytes(), c.megabytes);
+    }
+}
+
 TEST(SettingsStore, NothingStoredReadsAsTheDefaults)
 {
     wxMemoryConfig config;
     const SettingsStore store(config);
     EXPECT_EQ(store.AutosaveSeconds(), DEFAULT_AUTOSAVE_SECONDS);
+    EXPECT_EQ(store.HistoryMegabytes(), DEFAULT_HISTORY_MEGABYTES);
     EXPECT_EQ(store.UpdateBaseURL("http://default/version/"), "http://default/version/");
     EXPECT_EQ(store.UiLanguage(), "");
     EXPECT_TRUE(store.WindowListColumns(3).empty());

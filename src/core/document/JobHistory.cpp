@@ -51,6 +51,19 @@ std::size_t StepBytes(const JobChange& step)
     return bytes;
 }
 
+// Room for size windows. A window's move may throw (its texts copy), so the
+// vector's own growth would copy every window, bill and all, and leave that
+// much behind in the heap: here the bills move.
+void MakeRoom(std::vector<CSerramento>& windows, std::size_t size)
+{
+    if (size <= windows.capacity())
+        return;
+    std::vector<CSerramento> grown;
+    grown.reserve(std::max(size, 2 * windows.capacity()));
+    grown.insert(grown.end(), std::make_move_iterator(windows.begin()), std::make_move_iterator(windows.end()));
+    windows.swap(grown);
+}
+
 // Puts kept in place of the count windows from position; kept then holds
 // those windows.
 void SwapRun(std::vector<CSerramento>& windows, std::size_t position, std::size_t count, std::vector<CSerramento>& kept)
@@ -62,8 +75,10 @@ void SwapRun(std::vector<CSerramento>& windows, std::size_t position, std::size_
     }
     std::vector<CSerramento> out(
         std::make_move_iterator(first), std::make_move_iterator(first + static_cast<std::ptrdiff_t>(count)));
-    const auto at = windows.erase(first, first + static_cast<std::ptrdiff_t>(count));
-    windows.insert(at, std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+    windows.erase(first, first + static_cast<std::ptrdiff_t>(count));
+    MakeRoom(windows, windows.size() + kept.size());
+    windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(position), std::make_move_iterator(kept.begin()),
+        std::make_move_iterator(kept.end()));
     kept = std::move(out);
 }
 
