@@ -10,6 +10,8 @@
 // (heap_MB, from the allocator) and the resident memory it grew by
 // (rss_MB). BM_RecomputeChanged recomputes a job whose every bill changes
 // (another catalogue); BM_RecomputeSame one whose bills stay as they were.
+// The recomputed list is a copy of the job, as a recompute makes one: its
+// pages stay resident once (rss_MB), not in the heap.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -62,8 +64,7 @@ std::vector<CSerramento> Recomputed(const CCommessa& job, bool changed, int roun
     return windows;
 }
 
-template <typename Step>
-void MeasureSteps(benchmark::State& state, Step step)
+template <typename Step> void MeasureSteps(benchmark::State& state, Step step)
 {
     for (auto _ : state) {
         state.PauseTiming();
