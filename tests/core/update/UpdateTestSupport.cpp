@@ -14,7 +14,7 @@ std::string CatalogueBytes(const wxString& date, const wxString& marker)
 {
     TempDir dir;
     // Enough rows for several pages, so damage in the middle of the file hits table data.
-    wxString sql = StructureDateSql(date) + "CREATE TABLE MARKER (NAME TEXT);INSERT INTO MARKER VALUES ('" + marker
+    wxString sql = CompleteCatalogueSql(date) + "CREATE TABLE MARKER (NAME TEXT);INSERT INTO MARKER VALUES ('" + marker
         + "');CREATE TABLE FILLER (TEXT TEXT);";
     for (int i = 0; i < 60; ++i)
         sql += "INSERT INTO FILLER VALUES ('" + wxString('x', 400) + "');";

@@ -8,7 +8,8 @@
 
 // Catalogue files and ZIP archives as the update tests need them.
 
-// An SQLite catalogue with the structure date and one MARKER row naming it.
+// An SQLite catalogue with the structure date, every table the program
+// reads (empty) and one MARKER row naming it.
 std::string CatalogueBytes(const wxString& date, const wxString& marker);
 
 // A ZIP archive holding the given (entry name, bytes) pairs, stored uncompressed.
