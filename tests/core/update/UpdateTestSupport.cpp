@@ -22,6 +22,27 @@ std::string CatalogueBytes(const wxString& date, const wxString& marker)
     return ReadFileBytes(dir.File("c.zvtdata"));
 }
 
+std::string DatabaseBytes(const wxString& sql)
+{
+    TempDir dir;
+    CreateCatalogueFile(dir.File("d.zvtdata"), sql);
+    return ReadFileBytes(dir.File("d.zvtdata"));
+}
+
+std::string DeflatedZipBytes(const wxString& name, const std::string& bytes)
+{
+    wxMemoryOutputStream memory;
+    {
+        wxZipOutputStream zip(memory, 9);
+        zip.PutNextEntry(name);
+        zip.Write(bytes.data(), bytes.size());
+        zip.Close();
+    }
+    std::string out(memory.GetLength(), '\0');
+    memory.CopyTo(out.data(), out.size());
+    return out;
+}
+
 std::string ZipBytes(const std::vector<std::pair<wxString, std::string>>& entries)
 {
     wxMemoryOutputStream memory;
