@@ -1,6 +1,5 @@
-// The update dialog on screen, against an update folder reached through
-// file:// addresses or the local HTTP test server (the transfers themselves
-// are tested in core_tests).
+// The update dialog on screen, against an update folder served by the local
+// HTTP test server (the transfers themselves are tested in core_tests).
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,6 +17,8 @@
 #include <wx/uiaction.h>
 #include <wx/wxsqlite3.h>
 #include <wx/zipstrm.h>
+
+#include <memory>
 
 #include <functional>
 #include <map>
@@ -68,7 +69,9 @@ protected:
     {
         wxMkdir(app.dir.File("version"));
         wxMkdir(app.dir.File("tmp"));
-        baseURL = wxFileName::FileNameToURL(wxFileName(app.dir.File("version/x"))).BeforeLast('/') + "/";
+        server = std::make_unique<HttpTestServer>(app.dir.File("version"));
+        ASSERT_TRUE(server->IsRunning());
+        baseURL = server->Url();
         wxGetApp().m_archiveVersion = "20200101";
     }
 
@@ -172,6 +175,7 @@ protected:
     }
 
     AppFixture app;
+    std::unique_ptr<HttpTestServer> server;
     wxString baseURL;
 };
 

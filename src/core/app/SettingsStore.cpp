@@ -20,6 +20,7 @@ const wxString WINDOW_DEFAULTS = "/Settings/DefaultSerramenti/";
 const wxString AUTOSAVE_SECONDS = SETTINGS + "AutosaveSeconds";
 const wxString HISTORY_MEGABYTES = SETTINGS + "HistoryMegabytes";
 const wxString UPDATE_BASE_URL = SETTINGS + "UpdateBaseURL";
+const wxString UPDATE_LIMIT_MB = SETTINGS + "UpdateLimitMB";
 const wxString UI_LANGUAGE = SETTINGS + "ui_language";
 const wxString WINDOW_LIST_COLUMNS = SETTINGS + "WindowListColumns";
 const wxString PREVIEW_LAYOUT = SETTINGS + "Preview";
@@ -117,6 +118,13 @@ void SettingsStore::Save(const CAppSettings& settings)
 
     for (const WindowDefault& d : WINDOW_DEFAULT_FIELDS)
         m_config.Write(WINDOW_DEFAULTS + d.key, settings.*d.field);
+}
+
+int SettingsStore::UpdateLimitMB() const
+{
+    long megabytes = DEFAULT_UPDATE_LIMIT_MB;
+    m_config.Read(UPDATE_LIMIT_MB, &megabytes, static_cast<long>(DEFAULT_UPDATE_LIMIT_MB));
+    return static_cast<int>(std::clamp<long>(megabytes, MIN_UPDATE_LIMIT_MB, MAX_UPDATE_LIMIT_MB));
 }
 
 int SettingsStore::AutosaveSeconds() const
