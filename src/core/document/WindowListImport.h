@@ -38,5 +38,5 @@ WindowListImport ImportWindowList(const char* data, std::size_t size);
 // (a pipe, a device) or is larger than MaxWindowListBytes gives one problem.
 WindowListImport ImportWindowListFile(const wxString& path);
 
-// The one message that refuses the list of the file at path, naming every problem.
+// The one message that refuses the list of the file at path, naming its problems.
 wxString WindowListRefusal(const wxString& path, const std::vector<wxString>& problems);
