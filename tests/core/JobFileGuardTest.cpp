@@ -210,6 +210,25 @@ TEST_F(JobFileGuardTest, SavingUnderAnotherNameMovesTheLock)
     EXPECT_EQ(session.FileLock().JobPath(), copy);
 }
 
+TEST_F(JobFileGuardTest, RecoveredWorkKnowsItsFileAsItIsNowNotTheAutosave)
+{
+    const wxString path = SavedJob();
+    // The autosave is another file holding the job's work, read back after a crash.
+    const wxString autosave = dir.File("autosave.zvt");
+    CCommessa work;
+    work.Cliente = "Bianchi e figli";
+    work.Estrusore = 2;
+    work.Profilo = 30;
+    ASSERT_TRUE(work.Save(autosave));
+    auto recovered = std::make_unique<CCommessa>();
+    ASSERT_TRUE(recovered->Load(autosave));
+    recovered->FilePath = path;
+    session.Recover(std::move(recovered));
+    EXPECT_FALSE(session.ChangedOnDisk());
+    WriteFileBytes(path, ReadFileBytes(path) + " ");
+    EXPECT_TRUE(session.ChangedOnDisk());
+}
+
 // What a save killed halfway leaves: its temporary file beside the job.
 wxString KilledSaveLeftover(const wxString& jobPath)
 {

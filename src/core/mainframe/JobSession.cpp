@@ -73,6 +73,8 @@ void JobSession::Recover(std::unique_ptr<CCommessa> recovered)
         m_history.ClearRecovered(fromFile, *recovered);
     else
         m_history.ClearUnsaved();
+    // What it was read from is the autosave: its file's version is the one there now.
+    recovered->FileVersion = fromFile.FileVersion;
     m_job = std::move(recovered);
     SettleProfileLock();
     ShowModified();
