@@ -318,6 +318,9 @@ bool AtomicFileOutput::Commit(const std::string& backup)
 {
     if (m_committed || !Finish())
         return false;
+    // Written away from the folder, the old file cannot be kept aside in it.
+    if (m_temp.empty() && !backup.empty())
+        return Fail(AtomicWriteStep::Backup, EACCES);
     // A rename would hand the file to this user and group: the old file is written instead.
     if (m_temp.empty() || (backup.empty() && !KeepsOwnership() && CanWriteInPlace())) {
         if (!ReplaceInPlace())

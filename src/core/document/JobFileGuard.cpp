@@ -127,7 +127,8 @@ bool JobFileLock::Take(const wxString& jobPath)
         UniqueFd fd(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
         if (!fd.IsOpen())
             return false;
-        if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        struct stat st;
+        if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
             return false;
         if (!StillNamed(fd.Get(), lockPath))
             continue;
