@@ -64,12 +64,18 @@ public:
     std::uint64_t Size() const { return Position() > m_fileSize ? Position() : m_fileSize; }
     // Flushes the new file to the disk and closes it: it is then whole under
     // TempPath(), where it may be checked before it replaces the target.
+    // The new file stays locked (flock) while this object holds it, which
+    // tells it from the leftover of a killed program.
     bool Finish();
     // Finishes, then renames the new file over the target. With a backup
     // name, the target's file is first renamed to it (replacing an older
-    // one), and put back should the new file fail to take its place.
+    // one), and put back should the new file fail to take its place. A file
+    // the rename would hand to another owner or group, or that the folder
+    // lets be written but not replaced, is written over in place instead.
     bool Commit(const std::string& backup = std::string());
     const AtomicWriteFailure& Failure() const { return m_failure; }
+    // Empty when the folder takes no new file and the new content waits,
+    // nameless, in the temporary folder to be written over the target.
     const std::string& TempPath() const { return m_temp; }
     // After a commit, the file now at the target as it was written.
     const struct stat& Written() const { return m_written; }
