@@ -4,6 +4,7 @@
 // that keep their owner, group and mode.
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 
 #include <grp.h>
@@ -194,6 +195,48 @@ TEST(AtomicFileOutput, AFailureWritingInPlacePutsTheOldContentBack)
     EXPECT_EQ(ReadFileBytes(target), old);
     EXPECT_EQ(StatOf(target).st_uid, 4321u);
     EXPECT_EQ(CountFilesIn(dir.Path()), 1u);
+}
+
+TEST(AtomicFileOutput, ACrashWhileWritingInPlaceLeavesTheOldContentInANamedCopy)
+{
+    SKIP_UNLESS_ADMINISTRATOR();
+    TempDir dir;
+    const wxString target = dir.File("villa.zvt");
+    const std::string old(300 * 1024, 'o');
+    WriteFileBytes(target, old);
+    ASSERT_EQ(chown(target.fn_str(), 4321, 4321), 0); // another user's: written over, not renamed
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        SetInPlaceWriteHookForTesting([] { _exit(0); });
+        AtomicFileOutput output(Fs(target));
+        output.Write("new", 3);
+        output.Commit();
+        _exit(1); // the hook was never reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the file was not written over";
+    EXPECT_EQ(ReadFileBytes(target).substr(0, 3), "new") << "the crash came in the middle";
+
+    wxArrayString kept;
+    wxDir::GetAllFiles(dir.Path(), &kept, "villa.zvt.kept-*", wxDIR_FILES);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(kept[0]), old);
+    EXPECT_EQ(StatOf(kept[0]).st_mode & 0777, 0600u) << "readable by its user only";
+
+    // A plain failure puts the old content back and leaves no copy.
+    {
+        FailWritesAt failure(AtomicWriteStep::InPlace);
+        AtomicFileOutput output(Fs(target));
+        ASSERT_TRUE(output.Write("newer", 5));
+        EXPECT_FALSE(output.Commit());
+    }
+    EXPECT_EQ(ReadFileBytes(target).substr(0, 3), "new");
+    kept.clear();
+    wxDir::GetAllFiles(dir.Path(), &kept, "villa.zvt.kept-*", wxDIR_FILES);
+    EXPECT_EQ(kept.size(), 1u) << "only the crash's copy";
 }
 
 TEST(AtomicFileOutput, AFolderThatTakesNoNewFileOrRenameStillTakesAWritableFilesSave)

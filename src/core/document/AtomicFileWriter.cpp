@@ -20,6 +20,7 @@
 namespace {
 
 std::atomic<AtomicWriteStep> g_failAt{AtomicWriteStep::None};
+std::atomic<void (*)()> g_inPlaceHook{nullptr};
 
 constexpr std::size_t BUFFER_BYTES = 256 * 1024;
 
@@ -75,6 +76,28 @@ UniqueFd DetachedFile()
     return fd;
 }
 
+// The old content while a file is written over: a named copy beside it, or in
+// the temporary folder when its folder takes no new file, so that a crash in
+// the middle leaves it for the user to take back.
+struct KeptCopy {
+    UniqueFd fd;
+    std::string name;
+};
+
+KeptCopy MakeKeptCopy(const std::string& target)
+{
+    const char* folder = std::getenv("TMPDIR");
+    const std::string base = target.substr(target.rfind('/') + 1);
+    const std::string candidates[]
+        = {target + ".kept-XXXXXX", std::string(folder && *folder ? folder : "/tmp") + "/" + base + ".kept-XXXXXX"};
+    for (std::string name : candidates) {
+        UniqueFd fd(mkostemp(name.data(), O_CLOEXEC));
+        if (fd.IsOpen())
+            return {std::move(fd), name};
+    }
+    return {};
+}
+
 // Copies the first size bytes of from over the start of to.
 bool CopyBytes(int from, int to, off_t size)
 {
@@ -108,6 +131,8 @@ bool CopyBytes(int from, int to, off_t size)
 } // namespace
 
 void FailAtomicWritesAtForTesting(AtomicWriteStep step) { g_failAt.store(step); }
+
+void SetInPlaceWriteHookForTesting(void (*hook)()) { g_inPlaceHook.store(hook); }
 
 wxString AtomicWriteFailureText(const AtomicWriteFailure& failure)
 {
@@ -199,16 +224,29 @@ bool AtomicFileOutput::ReplaceInPlace()
         return Fail(AtomicWriteStep::Rename, errno);
     if (!S_ISREG(old.st_mode))
         return Fail(AtomicWriteStep::Rename, EINVAL);
-    const UniqueFd copy = DetachedFile();
-    if (!copy.IsOpen() || !CopyBytes(target.Get(), copy.Get(), old.st_size))
-        return Fail(AtomicWriteStep::Rename, errno);
-    if (Injected(AtomicWriteStep::InPlace) || !CopyBytes(m_hold.Get(), target.Get(), fresh.st_size)
-        || ftruncate(target.Get(), fresh.st_size) != 0 || fsync(target.Get()) != 0) {
-        const int error = Injected(AtomicWriteStep::InPlace) ? EIO : errno;
-        if (CopyBytes(copy.Get(), target.Get(), old.st_size) && ftruncate(target.Get(), old.st_size) == 0)
-            fsync(target.Get());
+    // The copy is on the disk before the first byte of the old file changes.
+    const KeptCopy copy = MakeKeptCopy(m_target);
+    if (!copy.fd.IsOpen() || !CopyBytes(target.Get(), copy.fd.Get(), old.st_size) || fsync(copy.fd.Get()) != 0) {
+        const int error = copy.fd.IsOpen() ? errno : EACCES;
+        if (!copy.name.empty())
+            unlink(copy.name.c_str());
         return Fail(AtomicWriteStep::Rename, error);
     }
+    SyncFolder(ParentFolder(copy.name));
+    const bool injected = Injected(AtomicWriteStep::InPlace);
+    bool written = !injected && CopyBytes(m_hold.Get(), target.Get(), fresh.st_size);
+    if (void (*hook)() = g_inPlaceHook.load())
+        hook();
+    written = written && ftruncate(target.Get(), fresh.st_size) == 0 && fsync(target.Get()) == 0;
+    if (!written) {
+        const int error = injected ? EIO : errno;
+        // Put back, the copy goes; not put back, it stays as the only whole old content.
+        if (CopyBytes(copy.fd.Get(), target.Get(), old.st_size) && ftruncate(target.Get(), old.st_size) == 0
+            && fsync(target.Get()) == 0)
+            unlink(copy.name.c_str());
+        return Fail(AtomicWriteStep::Rename, error);
+    }
+    unlink(copy.name.c_str());
     if (fstat(target.Get(), &m_written) != 0)
         m_written = fresh;
     if (!target.Close())

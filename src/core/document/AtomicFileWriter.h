@@ -17,13 +17,17 @@
 //
 // Where a rename would give the file another owner or group, or the folder
 // takes no new file or no rename over it (sticky or read-only folders), the
-// new content is written over the old file instead, a copy of the old one
-// kept until the new one is on the disk.
+// new content is written over the old file instead, a named copy of the old
+// one ("<file>.kept-XXXXXX", beside it or in the temporary folder) kept until
+// the new one is on the disk, so that a crash meanwhile loses neither.
 bool WriteFileAtomically(const wxString& path, const char* data, std::size_t size, wxString& error);
 
 // Test seam: makes the next writes fail at the given step.
 enum class AtomicWriteStep { None, Create, Write, Sync, Close, Backup, Rename, InPlace };
 void FailAtomicWritesAtForTesting(AtomicWriteStep step);
+// Test seam: called while a file is written over, its new bytes in place but
+// not yet flushed, to stand for a crash at that moment.
+void SetInPlaceWriteHookForTesting(void (*hook)());
 
 // Where a safe write failed, and the system's error number.
 struct AtomicWriteFailure {
