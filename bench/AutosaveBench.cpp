@@ -70,6 +70,7 @@ struct OpenedJob {
         CSerramento window = job.Serramenti[index];
         window.Quantita = 1 + round % 9;
         history.ModifyWindow(job, index, window);
+        job.Modificata = history.IsModified(); // as the job's session keeps it
     }
 };
 
@@ -135,6 +136,26 @@ void BM_AutosaveTick(benchmark::State& state, const wxString& path)
     autosave.Remove();
 }
 
+// A tick with nothing new since the last one wrote the job: what the timer
+// costs while the user reads, and no write may start.
+void BM_AutosaveTickUnchanged(benchmark::State& state, const wxString& path)
+{
+    const auto job = Job(state, path);
+    OpenedJob& opened = *job;
+    Autosave autosave(StateFolder());
+    opened.Edit(0);
+    while (autosave.Tick(opened.job, opened.history, SLICE) == AutosaveTick::Preparing) { }
+    autosave.WaitForWrite();
+    int writes = 0;
+    for (auto _ : state) {
+        if (autosave.Tick(opened.job, opened.history, SLICE) != AutosaveTick::Unchanged)
+            ++writes;
+        autosave.WaitForWrite();
+    }
+    state.counters["writes"] = writes;
+    autosave.Remove();
+}
+
 void BM_AutosaveFirstTick(benchmark::State& state, const wxString& path)
 {
     Autosave autosave(StateFolder());
@@ -188,6 +209,7 @@ const bool g_registered = [] {
     } benchmarks[] = {
         {"BM_AutosaveBlocking", BM_AutosaveBlocking, 5, false},
         {"BM_AutosaveTick", BM_AutosaveTick, 20, true},
+        {"BM_AutosaveTickUnchanged", BM_AutosaveTickUnchanged, 20, false},
         {"BM_AutosaveFirstTick", BM_AutosaveFirstTick, 2, false},
         {"BM_SaveWithCache", BM_SaveWithCache, 3, false},
     };

@@ -150,8 +150,8 @@ wxString AtomicWriteFailureText(const AtomicWriteFailure& failure)
     return what + ": " + SystemErrorText(failure.error);
 }
 
-AtomicFileOutput::AtomicFileOutput(const std::string& path, Link link)
-    : m_followLink(link == Link::Follow), m_target(link == Link::Follow ? ResolveTarget(path) : path)
+AtomicFileOutput::AtomicFileOutput(const std::string& path, Link link, int mode)
+    : m_followLink(link == Link::Follow), m_mode(mode), m_target(link == Link::Follow ? ResolveTarget(path) : path)
 {
     m_targetExists = stat(m_target.c_str(), &m_targetStat) == 0;
     if (Injected(AtomicWriteStep::Create)) {
@@ -189,7 +189,9 @@ bool AtomicFileOutput::CreateTemp()
         && fchown(m_fd.Get(), static_cast<uid_t>(-1), m_targetStat.st_gid) != 0) {
         // Not one of our groups: the old file is written over instead of replaced.
     }
-    const mode_t mode = m_targetExists ? (m_targetStat.st_mode & 07777) : (0666 & ~g_creationMask);
+    const mode_t mode = m_mode >= 0 ? static_cast<mode_t>(m_mode)
+        : m_targetExists            ? (m_targetStat.st_mode & 07777)
+                                    : (0666 & ~g_creationMask);
     if (fchmod(m_fd.Get(), mode) != 0)
         return Fail(AtomicWriteStep::Write, errno);
     return true;

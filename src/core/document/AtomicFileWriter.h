@@ -51,9 +51,10 @@ public:
     // the link's own place.
     enum class Link { Follow, Replace };
 
-    // path in the file system's encoding. The new file takes the mode of the
-    // file it replaces, or the one a new file gets.
-    explicit AtomicFileOutput(const std::string& path, Link link = Link::Follow);
+    // path in the file system's encoding. The new file takes mode when one is
+    // given (from its creation on), else the mode of the file it replaces, or
+    // the one a new file gets.
+    explicit AtomicFileOutput(const std::string& path, Link link = Link::Follow, int mode = -1);
     ~AtomicFileOutput();
     AtomicFileOutput(const AtomicFileOutput&) = delete;
     AtomicFileOutput& operator=(const AtomicFileOutput&) = delete;
@@ -96,6 +97,7 @@ private:
     bool ReplaceInPlace();
 
     bool m_followLink;
+    int m_mode; // the new file's, or -1 for the target's
     bool m_targetExists = false;
     struct stat m_targetStat { };
     struct stat m_written { };

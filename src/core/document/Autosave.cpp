@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <wx/filename.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <new>
 #include <random>
@@ -125,21 +128,102 @@ void DeleteAutosaveFiles(const std::string& folder, const std::string& id, Uniqu
     lock.Reset();
 }
 
-// Empty when the file is missing or unreadable: the job then has no origin.
+// No file the user saved has a longer path.
+constexpr std::size_t MAX_ORIGIN_BYTES = PATH_MAX - 1;
+// Where a job file names its root element, with room for a declaration and a byte order mark.
+constexpr std::size_t JOB_SNIFF_BYTES = 512;
+
+// Up to limit bytes of the regular file at path, opened without waiting on a
+// pipe or device; with noFollow, a symbolic link is refused too. False for
+// anything else, or when the file holds more than limit bytes and whole is set.
+bool ReadStart(const std::string& path, bool noFollow, std::size_t limit, bool whole, std::string& bytes)
+{
+    bytes.clear();
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (noFollow ? O_NOFOLLOW : 0)));
+    struct stat st;
+    if (!fd.IsOpen() || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    bytes.resize(limit + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = read(fd.Get(), &bytes[got], bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(std::min(got, limit));
+    return !whole || got <= limit;
+}
+
+// The origin as the program writes it: an absolute path in UTF-8 without
+// control characters, no longer than a path may be. Empty for anything else
+// (missing, a link, a device, too long): the job then has no origin.
 wxString ReadOrigin(const std::string& path)
 {
     std::string bytes;
-    int error = 0;
-    ReadWholeFile(path, bytes, error);
-    return wxString::FromUTF8(bytes);
+    if (!ReadStart(path, true, MAX_ORIGIN_BYTES, true, bytes) || bytes.empty() || bytes[0] != '/')
+        return wxString();
+    for (const unsigned char c : bytes) {
+        if (c < 0x20 || c == 0x7f)
+            return wxString();
+    }
+    const wxString origin = wxString::FromUTF8(bytes); // empty when not UTF-8
+    return ToFs(origin).empty() ? wxString() : origin;
+}
+
+bool LooksLikeJobFile(const std::string& path)
+{
+    std::string start;
+    return ReadStart(path, false, JOB_SNIFF_BYTES, false, start) && start.find("<kvx_root") != std::string::npos;
+}
+
+bool Later(const timespec& a, const timespec& b)
+{
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+struct Origin {
+    wxString path;
+    bool stale = false;
+    bool asCopy = false;
+};
+
+// Where the work of an autosave (its job file's status) may go back: a job
+// file is saved over only when it is one, older than the autosave; a job
+// file gone since is made again only under a job file's name.
+Origin CheckOrigin(const std::string& originFile, const struct stat& autosave)
+{
+    Origin origin;
+    origin.path = ReadOrigin(originFile);
+    if (origin.path.empty())
+        return origin;
+    const std::string file = ToFs(origin.path);
+    struct stat st;
+    if (stat(file.c_str(), &st) != 0) {
+        origin.asCopy = errno != ENOENT || wxFileName(origin.path).GetExt().Lower() != "zvt";
+        return origin;
+    }
+    if (!S_ISREG(st.st_mode) || !LooksLikeJobFile(file)) {
+        origin.asCopy = true;
+        return origin;
+    }
+    origin.stale = Later(st.st_mtim, autosave.st_mtim);
+    origin.asCopy = origin.stale;
+    return origin;
 }
 
 } // namespace
 
 Autosave::Autosave(const wxString& folder) : m_folder(ToFs(folder))
 {
-    if (!MakePrivateFolder(folder))
+    if (!MakePrivateFolder(folder)) {
+        m_error = SystemErrorText(errno);
         return;
+    }
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
         char id[40];
@@ -150,6 +234,7 @@ Autosave::Autosave(const wxString& folder) : m_folder(ToFs(folder))
         if (!fd.IsOpen()) {
             if (errno == EEXIST)
                 continue;
+            m_error = SystemErrorText(errno);
             return;
         }
         // A program tidying stale lock files may have taken this one before it was locked.
@@ -167,6 +252,7 @@ Autosave::Autosave(const wxString& folder) : m_folder(ToFs(folder))
         m_jobPath = FromFs(m_jobFile);
         return;
     }
+    m_error = SystemErrorText(EEXIST);
 }
 
 Autosave::~Autosave()
@@ -186,7 +272,7 @@ bool Autosave::WriteFiles(const std::string& origin, const Content& content, Ato
 {
     const std::string originFile = Base(m_folder, m_id) + ORIGIN_SUFFIX;
     auto writeOrigin = [&originFile](const std::string& text, AtomicWriteFailure& why) {
-        AtomicFileOutput output(originFile);
+        AtomicFileOutput output(originFile, AtomicFileOutput::Link::Replace, 0600);
         const bool written = output.Write(text.data(), text.size()) && output.Commit();
         why = output.Failure();
         return written;
@@ -201,7 +287,8 @@ bool Autosave::WriteFiles(const std::string& origin, const Content& content, Ato
         m_originWritten = true;
         m_writtenOrigin = origin;
     }
-    AtomicFileOutput output(m_jobFile);
+    // Never through a link planted under the autosave's names, and never readable by others.
+    AtomicFileOutput output(m_jobFile, AtomicFileOutput::Link::Replace, 0600);
     if (!content(output) || !output.Commit()) {
         failure = output.Failure();
         AtomicWriteFailure ignored;
@@ -293,6 +380,34 @@ AutosaveTick Autosave::Tick(const CCommessa& job, JobHistory& history, std::chro
     return AutosaveTick::Started;
 }
 
+wxString Autosave::Folder() const { return FromFs(m_folder); }
+
+bool Autosave::TakeFailureToTell()
+{
+    if (m_error.empty()) {
+        m_failureTold = false;
+        return false;
+    }
+    if (m_failureTold)
+        return false;
+    m_failureTold = true;
+    return true;
+}
+
+bool Autosave::Keep(const CCommessa& job, const JobHistory& history)
+{
+    WaitForWrite();
+    if (m_jobWritten && m_writtenRevision && *m_writtenRevision == history.Revision())
+        return true;
+    return Write(job);
+}
+
+void Autosave::MarkHeld(std::uint64_t revision)
+{
+    if (m_jobWritten && !m_worker.joinable())
+        m_writtenRevision = revision;
+}
+
 bool Autosave::Writing() const { return m_worker.joinable() && !m_workerDone.load(std::memory_order_acquire); }
 
 void Autosave::CollectWrite()
@@ -339,14 +454,17 @@ bool Autosave::TakeOver(const LeftOverAutosave& leftOver, CCommessa& job)
     UniqueFd lock = TakeLock(Base(folder, id) + LOCK_SUFFIX, O_CREAT);
     if (!lock.IsOpen())
         return false;
-    // Taken over and deleted by another program while this one looked.
-    if (!Exists(jobPath)) {
+    // Taken over and deleted by another program while this one looked; or
+    // no file the program wrote (a link planted there goes, not what it names).
+    struct stat st;
+    if (lstat(jobPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         DeleteAutosaveFiles(folder, id, std::move(lock));
         return false;
     }
     if (!job.Load(leftOver.jobPath))
         return false;
-    job.FilePath = ReadOrigin(Base(folder, id) + ORIGIN_SUFFIX);
+    const Origin origin = CheckOrigin(Base(folder, id) + ORIGIN_SUFFIX, st);
+    job.FilePath = origin.asCopy || leftOver.asCopy ? wxString() : origin.path;
     // The work becomes this program's autosave before the left-over goes, so
     // that a crash now loses nothing; if it cannot, the left-over stays.
     if (Write(job, true))
@@ -363,9 +481,11 @@ std::vector<LeftOverAutosave> FindLeftOverAutosaves(const wxString& folder)
         if (!id.empty()) {
             const std::string base = Base(dir, id);
             struct stat st;
-            if (OwnerRuns(base + LOCK_SUFFIX) || stat((base + JOB_SUFFIX).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            if (OwnerRuns(base + LOCK_SUFFIX) || lstat((base + JOB_SUFFIX).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
                 continue;
-            found.push_back({FromFs(base + JOB_SUFFIX), ReadOrigin(base + ORIGIN_SUFFIX), wxDateTime(st.st_mtime)});
+            const Origin origin = CheckOrigin(base + ORIGIN_SUFFIX, st);
+            found.push_back(
+                {FromFs(base + JOB_SUFFIX), origin.path, wxDateTime(st.st_mtime), origin.stale, origin.asCopy});
             continue;
         }
         // A program killed before it wrote anything leaves its lock file alone.

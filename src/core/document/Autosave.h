@@ -22,8 +22,13 @@ class JobHistory;
 // a kill): the work it holds was never saved.
 struct LeftOverAutosave {
     wxString jobPath;    // the autosaved job file
-    wxString originPath; // the file the job came from; empty for a job never saved
+    wxString originPath; // the file the job came from; empty for a job never saved, or no usable path
     wxDateTime written;  // when it was written last
+    // The file the job came from was saved after this autosave: its work is older.
+    bool stale = false;
+    // The work comes back as a new job, never over originPath: it is stale,
+    // or originPath is no job file the program could have saved.
+    bool asCopy = false;
 };
 
 // What one tick of the autosave timer did.
@@ -53,7 +58,10 @@ enum class AutosaveTick {
 // write before it touches the files.
 class Autosave {
 public:
-    // Makes the folder if missing (mode 0700) and takes a new name and its lock there.
+    // Makes the folder if missing (mode 0700), closes it to others, and takes
+    // a new name and its lock there. A folder that cannot be made, is
+    // someone else's or cannot be written leaves the autosave inactive, with
+    // LastError saying why.
     explicit Autosave(const wxString& folder);
     // Waits for a running write, then releases the lock. An autosave not
     // removed stays behind and is offered at the next start, as after a crash.
@@ -64,6 +72,7 @@ public:
     // False when the folder could not be made or locked: nothing is written then.
     bool IsActive() const { return m_lock.IsOpen(); }
     const wxString& JobPath() const { return m_jobPath; }
+    wxString Folder() const;
 
     // Writes the job and the path it came from. Refuses an unmodified job (its
     // file holds the work already), one too large to be opened again, and any
@@ -71,6 +80,17 @@ public:
     // previous autosave stays whole, LastError says why and false is returned.
     bool Write(const CCommessa& job);
     const wxString& LastError() const { return m_error; }
+    // True once for each run of failed writes (the first since the last that
+    // succeeded), so that the user hears of it once, not at every tick.
+    bool TakeFailureToTell();
+
+    // Writes the job unless the autosave already holds the history's current
+    // state; true when the autosave holds the job afterwards. For the end of
+    // a session whose work stays behind.
+    bool Keep(const CCommessa& job, const JobHistory& history);
+    // The job the last write outside the ticks wrote is the history's state
+    // revision (work just taken over): the next tick need not write it again.
+    void MarkHeld(std::uint64_t revision);
 
     // One tick of the timer, for the job that history edits. Collects the
     // outcome of the write the last tick started (a failed one is tried
@@ -92,7 +112,8 @@ public:
     // changes and at a clean exit.
     void Remove();
 
-    // Loads a left-over autosave into job (its path the origin; the job's
+    // Loads a left-over autosave into job (its path the origin, unless it is
+    // to come back as a new job, see LeftOverAutosave; the job's
     // session records it as modified work, JobSession::Recover), makes it this program's own autosave, replacing
     // whatever that held, and deletes the left-over: a step for the start, before any work of its own. Should this
     // autosave fail to take the work, the left-over stays to be offered again. Of two programs taking the same one, one
@@ -119,6 +140,7 @@ private:
     std::string m_writtenOrigin;
     bool m_jobWritten = false;
     wxString m_error;
+    bool m_failureTold = false;
 
     std::thread m_worker;
     std::atomic<bool> m_workerDone{false};

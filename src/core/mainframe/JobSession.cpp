@@ -78,6 +78,9 @@ void JobSession::Recover(std::unique_ptr<CCommessa> recovered)
     m_job = std::move(recovered);
     SettleProfileLock();
     ShowModified();
+    // Taking the work over wrote it as this program's autosave already.
+    if (m_autosave)
+        m_autosave->MarkHeld(m_history.Revision());
 }
 
 wxString JobSession::SaveRefusal(const wxString& clientText) const
@@ -276,6 +279,8 @@ AutosaveTick JobSession::TickAutosave(std::chrono::steady_clock::duration budget
         return AutosaveTick::Inactive;
     return m_autosave->Tick(*m_job, m_history, budget);
 }
+
+bool JobSession::KeepAutosave() { return m_autosave && m_job && m_autosave->Keep(*m_job, m_history); }
 
 void JobSession::DropAutosave()
 {

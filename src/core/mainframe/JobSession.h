@@ -127,6 +127,9 @@ public:
     Autosave* GetAutosave() { return m_autosave.get(); }
     // A tick of the timer: see Autosave::Tick.
     AutosaveTick TickAutosave(std::chrono::steady_clock::duration budget);
+    // The session ends with its work unsaved: the autosave keeps it for the
+    // next start, written now unless it holds the job as it is already.
+    bool KeepAutosave();
     // The unsaved work is no longer needed: saved, or given up.
     void DropAutosave();
 

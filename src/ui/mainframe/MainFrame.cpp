@@ -290,8 +290,8 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     }
     if (clean)
         session.DropAutosave();
-    else if (Autosave* autosave = session.GetAutosave())
-        autosave->Write(session.Job()); // the session ends regardless: the next start offers the work back
+    else
+        session.KeepAutosave(); // the session ends regardless: the next start offers the work back
     Destroy();
 }
 
