@@ -533,3 +533,223 @@ TEST_F(AutosaveFolder, RemovingOrQuittingDuringAWriteWaitsForIt)
     ASSERT_EQ(leftOvers.size(), 1u);
     EXPECT_EQ(leftOvers[0].originPath, dir.File("villa.zvt"));
 }
+
+namespace {
+
+mode_t ModeOf(const wxString& path)
+{
+    struct stat st;
+    return lstat(path.fn_str(), &st) == 0 ? st.st_mode : 0;
+}
+
+ino_t InodeOf(const wxString& path)
+{
+    struct stat st;
+    return lstat(path.fn_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+wxString OriginFileOf(const wxString& jobPath) { return jobPath.BeforeLast('.') + ".path"; }
+
+void SetModified(const wxString& path, std::time_t when)
+{
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.fn_str(), times, 0), 0) << path;
+}
+
+} // namespace
+
+TEST_F(AutosaveFolder, LinksPlantedUnderTheAutosaveNamesAreReplacedNotFollowedAndTheFilesArePrivate)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL));
+    ASSERT_EQ(chmod(folder.fn_str(), 0755), 0); // found open to others
+    Autosave autosave(folder);
+    ASSERT_TRUE(autosave.IsActive());
+    EXPECT_EQ(ModeOf(folder) & 0777, 0700u);
+
+    const wxString notes = dir.File("notes.txt");
+    const wxString otherJob = dir.File("altra.zvt");
+    WriteFileBytes(notes, "appunti");
+    WriteFileBytes(otherJob, "<kvx_root/>");
+    ASSERT_EQ(symlink(notes.fn_str(), autosave.JobPath().fn_str()), 0);
+    ASSERT_EQ(symlink(otherJob.fn_str(), OriginFileOf(autosave.JobPath()).fn_str()), 0);
+
+    CCommessa job;
+    MakeWork(job, "Rossi", dir.File("villa.zvt"));
+    ASSERT_TRUE(autosave.Write(job));
+    EXPECT_EQ(ReadFileBytes(notes), "appunti");
+    EXPECT_EQ(ReadFileBytes(otherJob), "<kvx_root/>");
+    for (const wxString& file : {autosave.JobPath(), OriginFileOf(autosave.JobPath())}) {
+        EXPECT_TRUE(S_ISREG(ModeOf(file))) << file;
+        EXPECT_EQ(ModeOf(file) & 0777, 0600u) << file;
+    }
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(job));
+
+    // The same for the writes of the ticks.
+    ASSERT_TRUE(wxRemoveFile(autosave.JobPath()));
+    ASSERT_EQ(symlink(notes.fn_str(), autosave.JobPath().fn_str()), 0);
+    EditedJob edited(dir.File("villa.zvt"));
+    ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    ASSERT_TRUE(autosave.WaitForWrite());
+    EXPECT_EQ(ReadFileBytes(notes), "appunti");
+    EXPECT_EQ(ModeOf(autosave.JobPath()) & 0777, 0600u);
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(edited.job));
+}
+
+TEST_F(AutosaveFolder, AFolderThatCannotServeLeavesTheAutosaveInactiveAndSaysWhy)
+{
+    WriteFileBytes(dir.File("file"), "");
+    Autosave belowFile(dir.File("file/Corvane"));
+    EXPECT_FALSE(belowFile.IsActive());
+    EXPECT_FALSE(belowFile.LastError().empty());
+    EXPECT_TRUE(belowFile.TakeFailureToTell());
+    EXPECT_FALSE(belowFile.TakeFailureToTell()); // told once
+
+    // Someone else's folder is not used (only root may hand one over to test it).
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+    if (chown(folder.fn_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "cannot give a folder to another user";
+    Autosave foreign(folder);
+    EXPECT_FALSE(foreign.IsActive());
+    EXPECT_FALSE(foreign.LastError().empty());
+    EXPECT_EQ(CountFilesIn(folder), 0u);
+}
+
+TEST_F(AutosaveFolder, AWriteFailureIsToBeToldOncePerRunOfFailures)
+{
+    Autosave autosave(folder);
+    CCommessa job;
+    MakeWork(job, "Rossi", wxEmptyString);
+    ASSERT_TRUE(autosave.Write(job));
+    EXPECT_FALSE(autosave.TakeFailureToTell());
+    {
+        FailWritesAt failure(AtomicWriteStep::Rename);
+        EXPECT_FALSE(autosave.Write(job));
+        EXPECT_TRUE(autosave.TakeFailureToTell());
+        EXPECT_FALSE(autosave.Write(job));
+        EXPECT_FALSE(autosave.TakeFailureToTell());
+    }
+    ASSERT_TRUE(autosave.Write(job));
+    EXPECT_FALSE(autosave.TakeFailureToTell());
+    FailWritesAt failure(AtomicWriteStep::Write);
+    EditedJob edited(wxEmptyString);
+    ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    EXPECT_FALSE(autosave.WaitForWrite());
+    EXPECT_TRUE(autosave.TakeFailureToTell()); // a failure on the worker too
+}
+
+TEST_F(AutosaveFolder, KeepingTheWorkWritesOnlyWhatTheAutosaveDoesNotHoldYet)
+{
+    Autosave autosave(folder);
+    EditedJob edited(dir.File("villa.zvt"));
+    ASSERT_EQ(autosave.Tick(edited.job, edited.history, AMPLE_BUDGET), AutosaveTick::Started);
+    ASSERT_TRUE(autosave.WaitForWrite());
+    const ino_t written = InodeOf(autosave.JobPath());
+    EXPECT_TRUE(autosave.Keep(edited.job, edited.history));
+    EXPECT_EQ(InodeOf(autosave.JobPath()), written); // not written again
+
+    edited.Rename(3, "Sala");
+    EXPECT_TRUE(autosave.Keep(edited.job, edited.history));
+    EXPECT_NE(InodeOf(autosave.JobPath()), written);
+    EXPECT_EQ(ReadFileBytes(autosave.JobPath()), JobFileBytes(edited.job));
+}
+
+// What the origin beside a left-over may be, and where its work goes back.
+TEST_F(AutosaveFolder, AnOriginIsTakenBackOnlyWhenItNamesAJobFileOlderThanTheAutosave)
+{
+    const wxString oldJob = dir.File("vecchia.zvt");
+    const wxString newerJob = dir.File("salvata dopo.zvt");
+    const wxString notes = dir.File("notes.txt");
+    const wxString fifo = dir.File("tubo");
+    {
+        CCommessa saved;
+        MakeWork(saved, "Salvata", wxEmptyString);
+        ASSERT_TRUE(saved.Save(oldJob));
+        ASSERT_TRUE(saved.Save(newerJob));
+    }
+    WriteFileBytes(notes, "appunti");
+    ASSERT_EQ(mkfifo(fifo.fn_str(), 0600), 0);
+    const std::time_t now = std::time(nullptr);
+    SetModified(oldJob, now - 3600);
+    SetModified(newerJob, now + 3600);
+
+    enum class Kind { Text, LinkToText, Fifo };
+    const struct {
+        const char* name;
+        Kind kind;
+        std::string origin;     // the origin file's bytes (or what a link's file holds)
+        wxString shown;         // what the left-over names
+        bool stale, asCopy;     // as found
+        wxString recoveredPath; // the job's file once taken over
+    } cases[] = {
+        {"an older job file", Kind::Text, std::string(oldJob.utf8_str()), oldJob, false, false, oldJob},
+        {"a job file saved after the autosave", Kind::Text, std::string(newerJob.utf8_str()), newerJob, true, true,
+            ""},
+        {"a file of another kind", Kind::Text, std::string(notes.utf8_str()), notes, false, true, ""},
+        {"a device", Kind::Text, "/dev/zero", "/dev/zero", false, true, ""},
+        {"a missing job file", Kind::Text, "/lavori/rossi.zvt", "/lavori/rossi.zvt", false, false,
+            "/lavori/rossi.zvt"},
+        {"a missing file of another name", Kind::Text, "/home/x/.profile", "/home/x/.profile", false, true, ""},
+        {"a relative path", Kind::Text, "notes.txt", "", false, false, ""},
+        {"a path with a line break", Kind::Text, "/lavori/a\n.zvt", "", false, false, ""},
+        {"a path not in UTF-8", Kind::Text, "/lavori/\xff.zvt", "", false, false, ""},
+        {"a path longer than any", Kind::Text, "/" + std::string(20 * 1024 * 1024, 'a'), "", false, false, ""},
+        {"a link to an origin", Kind::LinkToText, std::string(oldJob.utf8_str()), "", false, false, ""},
+        {"a pipe", Kind::Fifo, "", "", false, false, ""},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString state = dir.File(wxString::Format("state%d", ++round));
+        CrashAfterWriting(state, "Bianchi", oldJob);
+        std::vector<LeftOverAutosave> leftOvers = FindLeftOverAutosaves(state);
+        ASSERT_EQ(leftOvers.size(), 1u);
+        const wxString originFile = OriginFileOf(leftOvers[0].jobPath);
+        ASSERT_TRUE(wxRemoveFile(originFile));
+        switch (c.kind) {
+        case Kind::Text: WriteFileBytes(originFile, c.origin); break;
+        case Kind::LinkToText:
+            WriteFileBytes(dir.File("origine"), c.origin);
+            ASSERT_EQ(symlink(dir.File("origine").fn_str(), originFile.fn_str()), 0);
+            break;
+        case Kind::Fifo: ASSERT_EQ(symlink(fifo.fn_str(), originFile.fn_str()), 0); break;
+        }
+        SetModified(leftOvers[0].jobPath, now);
+
+        leftOvers = FindLeftOverAutosaves(state);
+        ASSERT_EQ(leftOvers.size(), 1u);
+        EXPECT_EQ(leftOvers[0].originPath, c.shown);
+        EXPECT_EQ(leftOvers[0].stale, c.stale);
+        EXPECT_EQ(leftOvers[0].asCopy, c.asCopy);
+
+        Autosave own(state);
+        CCommessa recovered;
+        MessageRecorder messages;
+        ASSERT_TRUE(own.TakeOver(leftOvers[0], recovered));
+        EXPECT_EQ(recovered.Cliente, "Bianchi");
+        EXPECT_EQ(recovered.FilePath, c.recoveredPath);
+        EXPECT_EQ(ReadFileBytes(OriginFileOf(own.JobPath())), std::string(c.recoveredPath.utf8_str()));
+        EXPECT_EQ(messages.Transcript(), "");
+        own.Remove();
+    }
+    EXPECT_EQ(ReadFileBytes(notes), "appunti");
+}
+
+TEST_F(AutosaveFolder, ALinkPlantedAsALeftOverIsNeitherOfferedNorRead)
+{
+    CCommessa elsewhere;
+    MakeWork(elsewhere, "Altrove", wxEmptyString);
+    const wxString target = dir.File("altrove.zvt");
+    ASSERT_TRUE(elsewhere.Save(target));
+    const std::string bytes = ReadFileBytes(target);
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+    const wxString planted = folder + "/autosave-1-00000001.zvt";
+    ASSERT_EQ(symlink(target.fn_str(), planted.fn_str()), 0);
+    EXPECT_TRUE(FindLeftOverAutosaves(folder).empty());
+
+    Autosave own(folder);
+    CCommessa job;
+    EXPECT_FALSE(own.TakeOver({planted, wxString(), wxDateTime::Now()}, job));
+    EXPECT_TRUE(job.Cliente.empty());
+    EXPECT_FALSE(wxFileName::Exists(planted, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+    EXPECT_EQ(ReadFileBytes(target), bytes);
+}
