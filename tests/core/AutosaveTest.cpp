@@ -682,12 +682,10 @@ TEST_F(AutosaveFolder, AnOriginIsTakenBackOnlyWhenItNamesAJobFileOlderThanTheAut
         wxString recoveredPath; // the job's file once taken over
     } cases[] = {
         {"an older job file", Kind::Text, std::string(oldJob.utf8_str()), oldJob, false, false, oldJob},
-        {"a job file saved after the autosave", Kind::Text, std::string(newerJob.utf8_str()), newerJob, true, true,
-            ""},
+        {"a job file saved after the autosave", Kind::Text, std::string(newerJob.utf8_str()), newerJob, true, true, ""},
         {"a file of another kind", Kind::Text, std::string(notes.utf8_str()), notes, false, true, ""},
         {"a device", Kind::Text, "/dev/zero", "/dev/zero", false, true, ""},
-        {"a missing job file", Kind::Text, "/lavori/rossi.zvt", "/lavori/rossi.zvt", false, false,
-            "/lavori/rossi.zvt"},
+        {"a missing job file", Kind::Text, "/lavori/rossi.zvt", "/lavori/rossi.zvt", false, false, "/lavori/rossi.zvt"},
         {"a missing file of another name", Kind::Text, "/home/x/.profile", "/home/x/.profile", false, true, ""},
         {"a relative path", Kind::Text, "notes.txt", "", false, false, ""},
         {"a path with a line break", Kind::Text, "/lavori/a\n.zvt", "", false, false, ""},

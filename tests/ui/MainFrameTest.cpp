@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "FailWrites.h"
 #include "MainFrameFixture.h"
 #include "ModalAnswer.h"
 #include "ScopedLocale.h"
@@ -617,4 +618,125 @@ TEST_F(MainFrameTest, TheRecoveryQuestionWritesItsDateAsTheInterfaceLanguage)
         EXPECT_NE(app.messages.Messages()[0].text.Find(when), wxNOT_FOUND) << app.messages.Transcript();
     }
     wxGetApp().m_locale = previous;
+}
+
+namespace {
+
+// Leaves behind, as a crash does, an autosave of work for origin written at when.
+void LeaveWork(const wxString& folder, const wxString& cliente, const wxString& origin, const wxDateTime& when)
+{
+    Autosave left(folder);
+    CCommessa job;
+    job.Cliente = cliente;
+    job.Estrusore = NO_EXTRUDER; // a job that may be saved as it is
+    job.FilePath = origin;
+    job.Modificata = true;
+    ASSERT_TRUE(left.Write(job));
+    ASSERT_TRUE(wxFileName(left.JobPath()).SetTimes(nullptr, &when, nullptr));
+}
+
+} // namespace
+
+// Two programs on one job ended without saving: one question names both;
+// the newest comes back over the file, and once it is saved the other, now
+// older than the file, only as a new job.
+TEST_F(MainFrameTest, LeftOverWorkIsOfferedInOneQuestionAndWorkOlderThanItsFileComesBackAsANewJob)
+{
+    const wxString folder = app.dir.File("state");
+    const wxString villa = app.dir.File("villa.zvt");
+    WriteFileBytes(villa, ThreeWindowJob());
+    const wxDateTime now = wxDateTime::Now();
+    LeaveWork(folder, "Prima", villa, now - wxTimeSpan::Minutes(30));
+    LeaveWork(folder, "Seconda", villa, now - wxTimeSpan::Minutes(10));
+    const wxDateTime fileSaved = now - wxTimeSpan::Minutes(20);
+    ASSERT_TRUE(wxFileName(villa).SetTimes(nullptr, &fileSaved, nullptr));
+    frame->StartAutosave(app.dir.File("mine"), 0);
+
+    app.messages.Clear();
+    app.messages.ScriptAnswers({true});
+    frame->OfferLeftOverAutosaves(folder);
+    ASSERT_EQ(app.messages.Messages().size(), 1u) << app.messages.Transcript();
+    const wxString question = app.messages.Messages()[0].text;
+    EXPECT_NE(question.Find("2 commesse hanno modifiche non salvate"), wxNOT_FOUND) << question;
+    const int newer = question.Find("- \"" + villa + "\", salvate automaticamente");
+    const int stale = question.Find(" (piu' vecchie del file salvato: verranno recuperate come nuova commessa)");
+    EXPECT_NE(newer, wxNOT_FOUND) << question;
+    EXPECT_GT(stale, newer) << "the older work, listed second, is marked: " << question;
+    EXPECT_EQ(question.Find("(piu' vecchie"), static_cast<int>(question.rfind("(piu' vecchie")))
+        << "only the older is marked";
+    EXPECT_EQ(Job().Cliente, "Seconda");
+    EXPECT_EQ(Job().FilePath, villa);
+    EXPECT_EQ(frame->GetTitle(), "*" + villa + " - CORVANE");
+    ASSERT_EQ(FindLeftOverAutosaves(folder).size(), 1u) << "the other stays for the next start";
+
+    ASSERT_TRUE(frame->SaveJob());
+    const std::string saved = ReadFileBytes(villa);
+    app.messages.Clear();
+    app.messages.ScriptAnswers({true});
+    frame->OfferLeftOverAutosaves(folder);
+    ASSERT_EQ(app.messages.Messages().size(), 1u) << app.messages.Transcript();
+    EXPECT_NE(app.messages.Messages()[0].text.Find("Vuoi recuperarle?\n\nIl file e' stato salvato dopo questo "
+                                                   "salvataggio automatico"),
+        wxNOT_FOUND)
+        << app.messages.Transcript();
+    EXPECT_EQ(Job().Cliente, "Prima");
+    EXPECT_EQ(Job().FilePath, "");
+    EXPECT_TRUE(Job().Modificata);
+    EXPECT_EQ(frame->GetTitle(), "*Nuova commessa - CORVANE");
+    EXPECT_EQ(ReadFileBytes(villa), saved);
+    EXPECT_TRUE(FindLeftOverAutosaves(folder).empty());
+}
+
+// Many left-overs ask one question, which names the first of them and counts the rest; refused, they all go.
+TEST_F(MainFrameTest, ManyLeftOversAskOneQuestionAndARefusalDiscardsThemAll)
+{
+    const wxString folder = app.dir.File("state");
+    const wxDateTime now = wxDateTime::Now();
+    for (int i = 0; i < 12; ++i)
+        LeaveWork(folder, wxString::Format("Cliente %d", i), app.dir.File(wxString::Format("c%02d.zvt", i)),
+            now - wxTimeSpan::Minutes(i + 1));
+    frame->StartAutosave(app.dir.File("mine"), 0);
+    app.messages.Clear();
+    app.messages.ScriptAnswers({false});
+    frame->OfferLeftOverAutosaves(folder);
+    ASSERT_EQ(app.messages.Messages().size(), 1u) << app.messages.Transcript();
+    const wxString question = app.messages.Messages()[0].text;
+    EXPECT_NE(question.Find("12 commesse"), wxNOT_FOUND) << question;
+    EXPECT_NE(question.Find("c00.zvt"), wxNOT_FOUND) << "the newest first: " << question;
+    EXPECT_NE(question.Find("c09.zvt"), wxNOT_FOUND) << question;
+    EXPECT_EQ(question.Find("c10.zvt"), wxNOT_FOUND) << question;
+    EXPECT_NE(question.Find("... e altre 2"), wxNOT_FOUND) << question;
+    EXPECT_TRUE(FindLeftOverAutosaves(folder).empty());
+    EXPECT_EQ(Job().Cliente, "");
+}
+
+// An autosave that cannot work is told once, not at every tick.
+TEST_F(MainFrameTest, TheUserIsToldWhenTheAutosaveCannotWork)
+{
+    WriteFileBytes(app.dir.File("file"), "");
+    app.messages.Clear();
+    frame->StartAutosave(app.dir.File("file/Corvane"), 30);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_NE(app.messages.Transcript().find("error: Il salvataggio automatico non e' attivo: non e' possibile "
+                                             "usare la cartella \""
+                  + std::string(app.dir.File("file/Corvane").utf8_str()) + "\""),
+        std::string::npos)
+        << app.messages.Transcript();
+    EXPECT_EQ(app.messages.Messages().size(), 1u);
+
+    frame->StartAutosave(app.dir.File("mine"), 0);
+    wxTheApp->ProcessPendingEvents();
+    frame->m_txtCliente->SetValue("Rossi");
+    frame->ClientEdited();
+    ASSERT_TRUE(Job().Modificata);
+    app.messages.Clear();
+    FailWritesAt failure(AtomicWriteStep::Rename);
+    for (int tick = 0; tick < 4; ++tick) {
+        frame->AutosaveNow();
+        wxGetApp().m_session.GetAutosave()->WaitForWrite();
+    }
+    EXPECT_EQ(app.messages.Messages().size(), 1u) << app.messages.Transcript();
+    EXPECT_NE(app.messages.Transcript().find("error: Il salvataggio automatico non riesce a scrivere nella cartella"),
+        std::string::npos)
+        << app.messages.Transcript();
 }

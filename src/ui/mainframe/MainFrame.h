@@ -79,8 +79,9 @@ public:
     void StartAutosave(const wxString& folder, int seconds);
     // Restarts the autosave timer with a new interval (0 stops it).
     void SetAutosaveInterval(int seconds);
-    // Offers back, newest first, the autosaves of programs that ended without
-    // removing theirs; the first one accepted becomes the current job.
+    // Offers back in one question the autosaves of programs that ended
+    // without removing theirs: accepted, the newest becomes the current job
+    // and the others stay for the next start; refused, they all go.
     void OfferLeftOverAutosaves(const wxString& folder);
     // A tick of the autosave: starts writing the job with unsaved changes in
     // the background, unless the last write still runs or nothing changed.
