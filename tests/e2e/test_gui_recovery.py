@@ -86,6 +86,47 @@ class Recovery(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertEqual(sorted(os.listdir(state)), [], "a clean exit leaves nothing behind")
 
+    def test_planted_left_overs_ask_once_and_never_bring_work_back_over_a_file_that_is_no_job(self):
+        program = Program(BIN, os.path.join(BIN, "Zorvath.zvtdata"))
+        self.addCleanup(program.cleanup)
+        state = os.path.join(program.home, ".local", "state", "Corvane")
+        os.makedirs(state)
+        os.chmod(state, 0o755)  # found open to others
+        notes = os.path.join(program.root, "notes.txt")
+        with open(notes, "w", encoding="utf-8") as f:
+            f.write("appunti\n")
+        now = time.time()
+        planted = [(notes.encode(), now - 60), (b"/" + b"a" * (20 * 1024 * 1024), now - 120)]
+        for i, (origin, when) in enumerate(planted):
+            base = os.path.join(state, "autosave-4242-0000000%d" % i)
+            with open(base + ".zvt", "w", encoding="utf-8") as f:
+                f.write('<?xml version="1.0" encoding="UTF-8"?>\n<kvx_root><Cliente>Piantata %d</Cliente>'
+                        "<Estrusore>-1000</Estrusore><Serramenti><Numero>0</Numero></Serramenti></kvx_root>\n" % i)
+            with open(base + ".path", "wb") as f:
+                f.write(origin)
+            os.utime(base + ".zvt", (when, when))
+
+        program.start()
+        program.dismiss_box()  # one question for both; Yes takes the newest back
+        frame = program.wait_window(r"^\*Nuova commessa - CORVANE$")  # a new job, not notes.txt
+        self.assertEqual(os.stat(state).st_mode & 0o777, 0o700)
+        own = [n for n in os.listdir(state) if not n.startswith("autosave-4242-") and n.endswith((".zvt", ".path"))]
+        self.assertEqual(len(own), 2, os.listdir(state))
+        for name in own:
+            self.assertEqual(os.stat(os.path.join(state, name)).st_mode & 0o777, 0o600, name)
+        self.assertEqual(sorted(n for n in os.listdir(state) if n.startswith("autosave-4242-")),
+                         ["autosave-4242-00000001.path", "autosave-4242-00000001.zvt"], "the other stays")
+
+        xdotool("windowfocus", "--sync", frame)
+        xdotool("key", "ctrl+s")  # asks where to save: the file dialog, never over notes.txt
+        dialog = program.wait_window("^Salva")
+        xdotool("windowfocus", "--sync", dialog)
+        xdotool("key", "Escape")
+        program.wait_window(r"^\*Nuova commessa - CORVANE$")
+        with open(notes, encoding="utf-8") as f:
+            self.assertEqual(f.read(), "appunti\n")
+        self.assertIsNone(program.process.poll())
+
 
 if __name__ == "__main__":
     BIN = os.path.abspath(sys.argv.pop(1))
