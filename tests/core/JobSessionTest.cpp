@@ -298,6 +298,34 @@ TEST_F(JobSessionTest, RecoveredWorkIsModifiedAndUndoTakesItBackToItsFile)
     EXPECT_FALSE(session.History().CanUndo());
 }
 
+// The work taken over is this program's autosave already: the next tick has
+// nothing to write, and ending the session writes nothing either.
+TEST_F(JobSessionTest, RecoveredWorkIsNotWrittenAgainUntilItChanges)
+{
+    const wxString folder = dir.File("state");
+    {
+        Autosave left(folder); // ends without removing its autosave, as a crash does
+        CCommessa work;
+        work.Cliente = "Neri";
+        work.Modificata = true;
+        ASSERT_TRUE(left.Write(work));
+    }
+    session.SetAutosave(std::make_unique<Autosave>(folder));
+    const std::vector<LeftOverAutosave> leftOvers = FindLeftOverAutosaves(folder);
+    ASSERT_EQ(leftOvers.size(), 1u);
+    auto recovered = std::make_unique<CCommessa>();
+    ASSERT_TRUE(session.GetAutosave()->TakeOver(leftOvers[0], *recovered));
+    session.Recover(std::move(recovered));
+    const auto budget = std::chrono::hours(1);
+    EXPECT_EQ(session.TickAutosave(budget), AutosaveTick::Unchanged);
+    EXPECT_TRUE(session.KeepAutosave());
+
+    session.SetClient("Neri Mario");
+    EXPECT_EQ(session.TickAutosave(budget), AutosaveTick::Started);
+    EXPECT_TRUE(session.GetAutosave()->WaitForWrite());
+    EXPECT_EQ(session.TickAutosave(budget), AutosaveTick::Unchanged);
+}
+
 class JobSessionImportTest : public JobSessionTest {
 protected:
     void SetUp() override
