@@ -10,7 +10,9 @@
 // program could go on. BM_AutosaveTick is the tick that replaced it, after
 // one window changed: what it takes on the interface thread (the changed
 // window serialised, the job's parts handed to a worker), the writing itself
-// waited for outside the timing. BM_AutosaveFirstTick is a tick after the
+// waited for outside the timing. BM_AutosaveTickUnchanged is a tick with
+// nothing new since the last write: writes counts the writes it started
+// (none is right). BM_AutosaveFirstTick is a tick after the
 // job was opened, when no window is serialised yet: it works in slices of
 // its budget, and max_ms is the longest slice, ticks the slices taken.
 // BM_SaveWithCache is a save of the job when the autosave has serialised it.

@@ -46,8 +46,10 @@ enum class AutosaveTick {
 // The running program's autosave: the job with unsaved changes, kept in the
 // state folder as an ordinary job file (autosave-<id>.zvt) beside a small
 // file with the path the job came from (autosave-<id>.path, UTF-8). Both are
-// replaced atomically and live only in the state folder, never over the
-// user's own file. A lock on autosave-<id>.lock, held for the whole run and
+// replaced atomically, in place of whatever link was put under their names,
+// readable by the user alone (0600), and live only in the state folder, never
+// over the user's own file. What a left-over holds is read with the same
+// distrust: no links, no pipes, no origin longer than a path. A lock on autosave-<id>.lock, held for the whole run and
 // released by the kernel when the process ends however it ends, tells the
 // other programs that the autosave still has its owner (a process id alone
 // would not: ids are reused).
