@@ -19,6 +19,7 @@ const wxString WINDOW_DEFAULTS = "/Settings/DefaultSerramenti/";
 
 const wxString AUTOSAVE_SECONDS = SETTINGS + "AutosaveSeconds";
 const wxString UPDATE_BASE_URL = SETTINGS + "UpdateBaseURL";
+const wxString UPDATE_KEYS = SETTINGS + "UpdateKeys";
 const wxString UI_LANGUAGE = SETTINGS + "ui_language";
 const wxString WINDOW_LIST_COLUMNS = SETTINGS + "WindowListColumns";
 const wxString PREVIEW_LAYOUT = SETTINGS + "Preview";
@@ -131,6 +132,8 @@ wxString SettingsStore::UpdateBaseURL(const wxString& fallback) const
 {
     return m_config.Read(UPDATE_BASE_URL, fallback);
 }
+
+wxString SettingsStore::UpdateKeys() const { return m_config.Read(UPDATE_KEYS, wxString()); }
 
 wxString SettingsStore::UiLanguage() const
 {

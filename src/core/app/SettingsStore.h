@@ -41,6 +41,9 @@ public:
 
     // "/Settings/UpdateBaseURL", set by hand to use another update server.
     wxString UpdateBaseURL(const wxString& fallback) const;
+    // "/Settings/UpdateKeys": the base64 public keys of the update publisher,
+    // separated by commas, trusted beside the build's own; empty when unset.
+    wxString UpdateKeys() const;
 
     // "/Settings/ui_language": a language's canonical name such as "it_IT",
     // "default", or empty when none is stored.

@@ -40,13 +40,27 @@ void RemoveIfPresent(const wxString& path)
         wxRemoveFile(path);
 }
 
-bool ReadVersionFile(const wxString& url, VersionFile& file)
+bool ReadVersionFile(const wxString& url, VersionFile& file, std::string* received = nullptr)
 {
     std::string bytes;
     if (FetchBytes(url, bytes) != TransferStatus::Ok)
         return false;
     file = ParseVersionFile(bytes);
+    if (received)
+        *received = bytes;
     return true;
+}
+
+// A missing signature reads as none: the verdict tells it from a wrong one.
+std::string FetchSignature(const wxString& url)
+{
+    std::string bytes;
+    return FetchBytes(url + SIGNATURE_SUFFIX, bytes) == TransferStatus::Ok ? bytes : std::string();
+}
+
+void ReportUnproven()
+{
+    ShowErrorBox(_("L'aggiornamento non porta una firma valida dell'editore degli archivi: non e' stato installato."));
 }
 
 // Why a file operation failed, in the user's language.
@@ -172,11 +186,13 @@ wxString UpdateBaseURL(wxConfigBase* config)
     return config ? SettingsStore(*config).UpdateBaseURL(fallback) : fallback;
 }
 
-UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion)
+UpdateCheck CheckForUpdates(
+    const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion, const UpdateKeys& keys)
 {
     UpdateCheck check;
+    check.proof.keys = keys;
     VersionFile archive;
-    if (!ReadVersionFile(baseURL + ARCHIVE_VERSION_FILE, archive)) {
+    if (!ReadVersionFile(baseURL + ARCHIVE_VERSION_FILE, archive, &check.proof.versionFile)) {
         ShowInfoBox(_("Impossibile ottenere le informazioni sull'ultima versione degli archivi. Si consiglia di "
                       "verificare che la connessione ad internet sia funzionante."));
         return check;
@@ -198,6 +214,15 @@ UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVers
     check.programFile = program.fileName;
     check.archiveNewer = IsNewerVersion(archive.version, archiveVersion);
     check.programNewer = IsNewerVersion(program.version, programVersion);
+    if (!keys.empty() && check.archiveNewer) {
+        check.proof.versionSignature = FetchSignature(baseURL + ARCHIVE_VERSION_FILE);
+        if (VerifyVersionFile(check.proof) != ProofVerdict::Verified) {
+            ReportUnproven();
+            check.completed = false;
+            return check;
+        }
+        check.proof.archiveSignature = FetchSignature(baseURL + archive.fileName);
+    }
     return check;
 }
 
@@ -222,15 +247,20 @@ wxString DownloadUpdateFile(const wxString& url, const wxString& tempDir, const 
     return wxString();
 }
 
-InstallResult InstallCatalogueArchive(
-    const wxString& archivePath, Catalogue& live, const wxString& cataloguePath, wxString& archiveVersion)
+InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateProof& proof, Catalogue& live,
+    const wxString& cataloguePath, wxString& archiveVersion)
 {
-    return InstallCatalogueArchive(archivePath, live, cataloguePath, cataloguePath, archiveVersion);
+    return InstallCatalogueArchive(archivePath, proof, live, cataloguePath, cataloguePath, archiveVersion);
 }
 
-InstallResult InstallCatalogueArchive(const wxString& archivePath, Catalogue& live, const wxString& livePath,
-    const wxString& targetPath, wxString& archiveVersion)
+InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateProof& proof, Catalogue& live,
+    const wxString& livePath, const wxString& targetPath, wxString& archiveVersion)
 {
+    // Nothing of an archive the publisher did not sign is read or written.
+    if (VerifyArchiveFile(proof, archivePath) == ProofVerdict::Refused) {
+        ReportUnproven();
+        return InstallResult::Unverified;
+    }
     wxLogNull quiet; // a file that is not a ZIP makes the toolkit log an error
     const wxFileName targetName(targetPath);
     // The user's data folder may not exist yet; a failure shows below as a

@@ -49,6 +49,7 @@ CDlgControlloAggiornamenti::~CDlgControlloAggiornamenti() = default;
 void CDlgControlloAggiornamenti::Init()
 {
     m_baseURL = UpdateBaseURL(wxTheApp ? wxGetApp().SettingsConfigIfAny() : nullptr);
+    m_updateKeys = TrustedUpdateKeys(wxTheApp ? wxGetApp().SettingsConfigIfAny() : nullptr);
     if (wxTheApp)
         m_catalogueFiles = wxGetApp().m_catalogueFiles;
     m_tempDir = wxFileName::GetTempDir();
@@ -81,6 +82,10 @@ void CDlgControlloAggiornamenti::CreateControls()
     column->Add(m_lblAggiornamentoArchivi, 0, centred, 5);
     m_btnScaricaArchivi = new wxButton(this, ID_BTN_SCARICA_ARCHIVI, _("Scarica aggiornamento archivi"));
     column->Add(m_btnScaricaArchivi, 0, centred, 5);
+    m_lblNonFirmato = new wxStaticText(this, wxID_STATIC,
+        _("L'aggiornamento non e' firmato: la sua provenienza non puo' essere verificata."), wxDefaultPosition,
+        wxDefaultSize, 0, "m_lblNonFirmato");
+    column->Add(m_lblNonFirmato, 0, centred, 5);
     column->Add(5, 5, 0, centred, 5);
     m_lblAggiornamentoProgramma
         = new wxStaticText(this, wxID_STATIC, _("E' stato trovato un aggiornamento del programma."));
@@ -107,8 +112,9 @@ void CDlgControlloAggiornamenti::CreateControls()
 
 void CDlgControlloAggiornamenti::OnInitDialog(wxInitDialogEvent& event)
 {
-    wxWindow* const hidden[] = {m_lblNessunAggiornamento, m_lblAggiornamentoArchivi, m_btnScaricaArchivi,
-        m_lblAggiornamentoProgramma, m_btnScaricaProgramma, m_lblScaricamento, m_gaugeScaricamento, m_btnAnnulla};
+    wxWindow* const hidden[]
+        = {m_lblNessunAggiornamento, m_lblAggiornamentoArchivi, m_btnScaricaArchivi, m_lblNonFirmato,
+            m_lblAggiornamentoProgramma, m_btnScaricaProgramma, m_lblScaricamento, m_gaugeScaricamento, m_btnAnnulla};
     for (wxWindow* control : hidden)
         control->Hide();
     FitToShownControls();
@@ -139,8 +145,9 @@ void CDlgControlloAggiornamenti::CheckVersions()
     UpdateCheck check;
     {
         wxBusyCursor busy;
-        check = CheckForUpdates(m_baseURL, wxGetApp().m_archiveVersion, PROGRAM_VERSION);
+        check = CheckForUpdates(m_baseURL, wxGetApp().m_archiveVersion, PROGRAM_VERSION, m_updateKeys);
     }
+    m_proof = check.proof;
     m_nomeFileArchivi = check.archiveFile;
     m_nomeFileProgramma = check.programFile;
     if (!check.completed) {
@@ -149,6 +156,7 @@ void CDlgControlloAggiornamenti::CheckVersions()
     }
     m_lblAggiornamentoArchivi->Show(check.archiveNewer);
     m_btnScaricaArchivi->Show(check.archiveNewer);
+    m_lblNonFirmato->Show(check.archiveNewer && check.proof.keys.empty());
     m_lblAggiornamentoProgramma->Show(check.programNewer);
     m_btnScaricaProgramma->Show(check.programNewer);
     m_lblNessunAggiornamento->Show(!check.archiveNewer && !check.programNewer);
@@ -248,7 +256,7 @@ void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
     {
         wxBusyCursor busy;
         result = InstallCatalogueArchive(
-            archive, app.m_db, m_catalogueFiles.path, m_catalogueFiles.updateTarget, app.m_archiveVersion);
+            archive, m_proof, app.m_db, m_catalogueFiles.path, m_catalogueFiles.updateTarget, app.m_archiveVersion);
     }
     if (wxFileExists(archive))
         wxRemoveFile(archive);

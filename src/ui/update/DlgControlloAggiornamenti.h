@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "catalogue/CatalogueChoice.h"
+#include "update/UpdateSignature.h"
 
 class wxButton;
 class wxGauge;
@@ -54,6 +55,8 @@ public:
     wxStaticText* m_lblNessunAggiornamento = nullptr;
     wxStaticText* m_lblAggiornamentoArchivi = nullptr;
     wxButton* m_btnScaricaArchivi = nullptr;
+    // Shown beside the archive offer when no publisher key is held.
+    wxStaticText* m_lblNonFirmato = nullptr;
     wxStaticText* m_lblAggiornamentoProgramma = nullptr;
     wxButton* m_btnScaricaProgramma = nullptr;
     wxStaticText* m_lblScaricamento = nullptr;
@@ -76,6 +79,9 @@ public:
     wxString m_baseURL;
     CatalogueChoice m_catalogueFiles;
     wxString m_tempDir;
+    // The publisher's keys, and what the check found to prove the archive.
+    UpdateKeys m_updateKeys;
+    UpdateProof m_proof;
 
     // A close request that arrives during the download cancels it; the
     // dialog closes once the download has cleaned up.
