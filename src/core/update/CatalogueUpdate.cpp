@@ -40,22 +40,26 @@ void RemoveIfPresent(const wxString& path)
         wxRemoveFile(path);
 }
 
-bool ReadVersionFile(const wxString& url, VersionFile& file, std::string* received = nullptr)
+TransferStatus ReadVersionFile(
+    const wxString& url, VersionFile& file, const TransferObserver& observer, std::string* received = nullptr)
 {
     std::string bytes;
-    if (FetchBytes(url, bytes) != TransferStatus::Ok)
-        return false;
+    const TransferStatus status = FetchBytes(url, bytes, observer);
+    if (status != TransferStatus::Ok)
+        return status;
     file = ParseVersionFile(bytes);
     if (received)
         *received = bytes;
-    return true;
+    return status;
 }
 
 // A missing signature reads as none: the verdict tells it from a wrong one.
-std::string FetchSignature(const wxString& url)
+TransferStatus FetchSignature(const wxString& url, std::string& signature, const TransferObserver& observer)
 {
-    std::string bytes;
-    return FetchBytes(url + SIGNATURE_SUFFIX, bytes) == TransferStatus::Ok ? bytes : std::string();
+    const TransferStatus status = FetchBytes(url + SIGNATURE_SUFFIX, signature, observer);
+    if (status != TransferStatus::Ok)
+        signature.clear();
+    return status;
 }
 
 void ReportUnproven()
@@ -186,13 +190,19 @@ wxString UpdateBaseURL(wxConfigBase* config)
     return config ? SettingsStore(*config).UpdateBaseURL(fallback) : fallback;
 }
 
-UpdateCheck CheckForUpdates(
-    const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion, const UpdateKeys& keys)
+UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion,
+    const UpdateKeys& keys, const TransferObserver& observer)
 {
     UpdateCheck check;
     check.proof.keys = keys;
     VersionFile archive;
-    if (!ReadVersionFile(baseURL + ARCHIVE_VERSION_FILE, archive, &check.proof.versionFile)) {
+    TransferStatus status
+        = ReadVersionFile(baseURL + ARCHIVE_VERSION_FILE, archive, observer, &check.proof.versionFile);
+    if (status == TransferStatus::Cancelled) {
+        check.cancelled = true;
+        return check;
+    }
+    if (status != TransferStatus::Ok) {
         ShowInfoBox(_("Impossibile ottenere le informazioni sull'ultima versione degli archivi. Si consiglia di "
                       "verificare che la connessione ad internet sia funzionante."));
         return check;
@@ -201,7 +211,12 @@ UpdateCheck CheckForUpdates(
         ShowErrorBox(_("ERRORE: manca il nome del file da scaricare nel file contenente le informazioni di versione "
                        "per l'aggiornamento archivi"));
     VersionFile program;
-    if (!ReadVersionFile(baseURL + PROGRAM_VERSION_FILE, program)) {
+    status = ReadVersionFile(baseURL + PROGRAM_VERSION_FILE, program, observer);
+    if (status == TransferStatus::Cancelled) {
+        check.cancelled = true;
+        return check;
+    }
+    if (status != TransferStatus::Ok) {
         ShowInfoBox(_("Impossibile ottenere le informazioni sull'ultima versione del programma. Si consiglia di "
                       "verificare che la connessione ad internet sia funzionante."));
         return check;
@@ -215,13 +230,19 @@ UpdateCheck CheckForUpdates(
     check.archiveNewer = IsNewerVersion(archive.version, archiveVersion);
     check.programNewer = IsNewerVersion(program.version, programVersion);
     if (!keys.empty() && check.archiveNewer) {
-        check.proof.versionSignature = FetchSignature(baseURL + ARCHIVE_VERSION_FILE);
-        if (VerifyVersionFile(check.proof) != ProofVerdict::Verified) {
-            ReportUnproven();
-            check.completed = false;
+        check.completed = false;
+        if (FetchSignature(baseURL + ARCHIVE_VERSION_FILE, check.proof.versionSignature, observer)
+                == TransferStatus::Cancelled
+            || FetchSignature(baseURL + archive.fileName, check.proof.archiveSignature, observer)
+                == TransferStatus::Cancelled) {
+            check.cancelled = true;
             return check;
         }
-        check.proof.archiveSignature = FetchSignature(baseURL + archive.fileName);
+        if (VerifyVersionFile(check.proof) != ProofVerdict::Verified) {
+            ReportUnproven();
+            return check;
+        }
+        check.completed = true;
     }
     return check;
 }

@@ -22,6 +22,7 @@ wxString UpdateBaseURL(wxConfigBase* config);
 
 struct UpdateCheck {
     bool completed = false; // both version files were read
+    bool cancelled = false; // the observer stopped it; nothing was shown
     bool archiveNewer = false;
     bool programNewer = false;
     wxString archiveFile; // to download from the base address
@@ -35,8 +36,9 @@ struct UpdateCheck {
 // date and the program's version. Stops at the first file it cannot read.
 // With trusted keys, also reads the signatures beside the archive version
 // file and the archive it names, and stops when the version file's fails.
-UpdateCheck CheckForUpdates(
-    const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion, const UpdateKeys& keys);
+// observer.waiting is called while the server has not answered; false cancels.
+UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion,
+    const UpdateKeys& keys, const TransferObserver& observer = TransferObserver());
 
 // Downloads url into a new file named "KVX..." in tempDir and returns its
 // path, or an empty text when the download failed or was cancelled (the

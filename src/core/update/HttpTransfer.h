@@ -36,6 +36,9 @@ struct TransferObserver {
 
 // Reads a small remote text file (a version file) whole.
 TransferStatus FetchBytes(const wxString& url, std::string& body);
+// The same, calling observer.waiting every WAIT_SLICE_MS or so until the
+// answer is in, so that a window stays live and can cancel.
+TransferStatus FetchBytes(const wxString& url, std::string& body, const TransferObserver& observer);
 
 // Writes the remote file into path (created or truncated), chunk by chunk.
 TransferStatus DownloadToFile(const wxString& url, const wxString& path, const TransferObserver& observer);

@@ -142,11 +142,20 @@ void CDlgControlloAggiornamenti::OnIdle(wxIdleEvent& event)
 
 void CDlgControlloAggiornamenti::CheckVersions()
 {
-    UpdateCheck check;
-    {
-        wxBusyCursor busy;
-        check = CheckForUpdates(m_baseURL, wxGetApp().m_archiveVersion, PROGRAM_VERSION, m_updateKeys);
-    }
+    // Events run while the server is silent, as during the download: the
+    // dialog repaints and a close request stops the check within a slice.
+    TransferObserver observer;
+    observer.waiting = [this] {
+        wxTheApp->Yield(true);
+        return !m_annullato;
+    };
+    m_annullato = false;
+    // Escape goes to the focused control: with none it would be lost.
+    m_btnChiudi->SetFocus();
+    m_transferring = true;
+    const UpdateCheck check
+        = CheckForUpdates(m_baseURL, wxGetApp().m_archiveVersion, PROGRAM_VERSION, m_updateKeys, observer);
+    m_transferring = false;
     m_proof = check.proof;
     m_nomeFileArchivi = check.archiveFile;
     m_nomeFileProgramma = check.programFile;
@@ -182,9 +191,9 @@ void CDlgControlloAggiornamenti::OnChiudiClick(wxCommandEvent&) { Close(); }
 
 void CDlgControlloAggiornamenti::OnCloseWindow(wxCloseEvent& event)
 {
-    // The download runs inside the button's handler, so the dialog cannot go
-    // yet: stop the download as its cancel button does, and close after it.
-    if (m_downloading) {
+    // The check and the download run inside a handler, so the dialog cannot
+    // go yet: stop the transfer as the cancel button does, and close after it.
+    if (m_transferring) {
         m_annullato = true;
         m_closeRequested = true;
         return;
@@ -242,9 +251,9 @@ void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
     // they would be lost, Escape included.
     m_btnAnnulla->SetFocus();
 
-    m_downloading = true;
+    m_transferring = true;
     const wxString archive = DownloadFile(m_nomeFileArchivi);
-    m_downloading = false;
+    m_transferring = false;
     if (archive.empty()) {
         // A close request during the download was its cancel.
         if (m_closeRequested)

@@ -47,6 +47,8 @@ public:
     void OnCloseWindow(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
 
+    // Asks the server while the dialog stays live: its close button,
+    // Escape and the title bar cancel the check and close it.
     void CheckVersions();
     // Path of the complete download in the temporary folder, or empty.
     wxString DownloadFile(const wxString& name);
@@ -83,9 +85,9 @@ public:
     UpdateKeys m_updateKeys;
     UpdateProof m_proof;
 
-    // A close request that arrives during the download cancels it; the
-    // dialog closes once the download has cleaned up.
-    bool m_downloading = false;
+    // A close request that arrives during the check or the download cancels
+    // it; the dialog closes once the transfer has cleaned up.
+    bool m_transferring = false;
     bool m_closeRequested = false;
 
     // Builds the controls; run once by the creation step.
