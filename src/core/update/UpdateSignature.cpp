@@ -29,7 +29,8 @@ bool Decodes(const std::string& text, UpdatePublicKey& key)
 
 bool VerifiesWith(const UpdatePublicKey& key, const std::string& signature, const std::string& bytes)
 {
-    return signature.size() == UPDATE_SIGNATURE_SIZE
+    static const UpdatePublicKey unusable{};
+    return key != unusable && signature.size() == UPDATE_SIGNATURE_SIZE
         && crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.data()),
                reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), key.data())
         == 0;
@@ -54,14 +55,15 @@ ProofVerdict Verify(const UpdateProof& proof, const std::string* archive)
 UpdateKeys ParseUpdateKeys(const wxString& list)
 {
     UpdateKeys keys;
-    if (!SodiumReady())
-        return keys;
     wxStringTokenizer entries(list, ",");
     while (entries.HasMoreTokens()) {
         const std::string entry = entries.GetNextToken().Trim(true).Trim(false).utf8_string();
-        UpdatePublicKey key;
-        if (!entry.empty() && Decodes(entry, key))
-            keys.push_back(key);
+        if (entry.empty())
+            continue;
+        UpdatePublicKey key{};
+        if (!Decodes(entry, key))
+            key.fill(0);
+        keys.push_back(key);
     }
     return keys;
 }

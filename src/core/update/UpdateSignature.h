@@ -21,11 +21,13 @@ using UpdateKeys = std::vector<UpdatePublicKey>;
 extern const wxString SIGNATURE_SUFFIX; // ".sig"
 
 // The publisher's keys the program trusts: the build's own and those of
-// "/Settings/UpdateKeys" (either may be empty). Entries that are not a
-// base64 32-byte key are skipped.
+// "/Settings/UpdateKeys" (either may be empty).
 UpdateKeys TrustedUpdateKeys(wxConfigBase* config);
 
-// Base64 public keys separated by commas; blanks around them are ignored.
+// Base64 public keys separated by commas; blanks around them and empty
+// entries are ignored. An entry that is not a base64 32-byte key still
+// counts, as a key nothing verifies with: a mistyped key refuses every
+// update rather than letting unsigned ones in.
 UpdateKeys ParseUpdateKeys(const wxString& list);
 
 // What an update brings to prove it comes from the publisher, gathered while

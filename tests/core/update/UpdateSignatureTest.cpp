@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/config.h>
-#include <wx/memconf.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/memconf.h>
 
 #include <sys/stat.h>
 
@@ -77,7 +77,7 @@ TEST(UpdateKeyTest, MakeKeyWritesAPrivateSecretAndItsPublicHalfAndNeverOverwrite
     EXPECT_EQ(ReadFileBytes(dir.File("keys/update-key.pub")), pub);
 }
 
-TEST(UpdateKeyTest, TrustedKeysComeFromTheSettingListSkippingWhatIsNoKey)
+TEST(UpdateKeyTest, TrustedKeysComeFromTheSettingAndAMistypedOneTrustsNothing)
 {
     std::string pub, secret;
     ASSERT_TRUE(MakeUpdateKeyPair(pub, secret));
@@ -88,12 +88,31 @@ TEST(UpdateKeyTest, TrustedKeysComeFromTheSettingListSkippingWhatIsNoKey)
     wxMemoryConfig config;
     EXPECT_TRUE(TrustedUpdateKeys(&config).empty()) << "the build trusts no key by default";
     EXPECT_TRUE(TrustedUpdateKeys(nullptr).empty());
-    config.Write("/Settings/UpdateKeys",
-        " " + a + " ,not-base64!, " + b + ",," + wxString::FromUTF8(EncodeBase64("sixteen bytes!!!")));
-    const UpdateKeys keys = TrustedUpdateKeys(&config);
+    config.Write("/Settings/UpdateKeys", " " + a + " , " + b + ",,");
+    UpdateKeys keys = TrustedUpdateKeys(&config);
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(std::string(keys[0].begin(), keys[0].end()), pub);
     EXPECT_EQ(std::string(keys[1].begin(), keys[1].end()), other);
+
+    UpdateProof proof;
+    proof.versionFile = "20300101 Zorvath_20300101.zip\n";
+    proof.versionSignature = SignUpdateBytes(proof.versionFile, otherSecret);
+    proof.keys = keys;
+    EXPECT_EQ(VerifyVersionFile(proof), ProofVerdict::Verified);
+    // Not base64, or not 32 bytes: held, yet nothing verifies with it.
+    for (const wxString& typo : {wxString("not-base64!"), wxString::FromUTF8(EncodeBase64("sixteen bytes!!!"))}) {
+        SCOPED_TRACE(typo);
+        config.Write("/Settings/UpdateKeys", typo);
+        proof.keys = TrustedUpdateKeys(&config);
+        EXPECT_EQ(proof.keys.size(), 1u);
+        EXPECT_EQ(VerifyVersionFile(proof), ProofVerdict::Refused);
+        proof.versionSignature.clear();
+        EXPECT_EQ(VerifyVersionFile(proof), ProofVerdict::Refused) << "unsigned is not let in";
+        proof.versionSignature = SignUpdateBytes(proof.versionFile, otherSecret);
+        config.Write("/Settings/UpdateKeys", typo + "," + b);
+        proof.keys = TrustedUpdateKeys(&config);
+        EXPECT_EQ(VerifyVersionFile(proof), ProofVerdict::Verified) << "the good key beside it still counts";
+    }
 }
 
 TEST(UpdateKeyTest, AWrongSecretKeyPublishesNothing)
