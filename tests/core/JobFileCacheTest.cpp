@@ -174,7 +174,22 @@ TEST(JobFileCache, OnlyTheWindowsAStepTouchedAreSerialisedAgain)
         {"append", [&] { history.AppendWindows(job, RandomWindows(random, 3), "importazione"); }, 3},
         {"undo", [&] { history.Undo(job); }, 0},
         {"redo", [&] { history.Redo(job); }, 3},
-        {"replace all", [&] { history.ReplaceAllWindows(job, job.Serramenti, "ricalcolo"); }, 52},
+        {"replace all alike", [&] { history.ReplaceAllWindows(job, job.Serramenti, "ricalcolo"); }, 0},
+        {"replace all, two differ",
+            [&] {
+                std::vector<CSerramento> windows = job.Serramenti;
+                windows[5] = RandomWindow(random);
+                windows[40] = RandomWindow(random);
+                history.ReplaceAllWindows(job, std::move(windows), "ricalcolo");
+            },
+            2},
+        {"replace all, fewer",
+            [&] {
+                std::vector<CSerramento> windows = job.Serramenti;
+                windows.erase(windows.begin() + 20, windows.begin() + 30);
+                history.ReplaceAllWindows(job, std::move(windows), "ricalcolo");
+            },
+            0},
         {"new job", [&] { Open(job, history, {}, "Nuova"); }, 0},
     };
     for (const auto& c : cases) {

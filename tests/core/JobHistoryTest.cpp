@@ -147,15 +147,15 @@ TEST(JobHistory, EachChangeIsRecordedUndoneAndRedoneExactly)
         EXPECT_NE(after, before);
         EXPECT_TRUE(history.IsModified());
         EXPECT_EQ(change->label, c.label);
-        EXPECT_EQ(change->position, c.position);
-        EXPECT_EQ(change->windowsBefore.size(), c.windowsBefore);
-        EXPECT_EQ(change->windowsAfter.size(), c.windowsAfter);
+        EXPECT_EQ(change->Position(), c.position);
+        EXPECT_EQ(change->CountBefore(), c.windowsBefore);
+        EXPECT_EQ(change->CountAfter(), c.windowsAfter);
         EXPECT_EQ(history.UndoLabel(), c.label);
         EXPECT_EQ(history.RedoLabel(), "");
 
         const JobChange* undone = history.Undo(job);
         ASSERT_NE(undone, nullptr);
-        EXPECT_EQ(undone->position, c.position);
+        EXPECT_EQ(undone->Position(), c.position);
         EXPECT_EQ(State(job), before);
         EXPECT_FALSE(history.IsModified());
         EXPECT_FALSE(history.CanUndo());
@@ -336,6 +336,176 @@ TEST(JobHistory, TheSavedStateSurvivesDroppingOlderSteps)
     EXPECT_TRUE(history.IsModified());
 }
 
+// A bulk change keeps the windows that came out different, nothing of the
+// others; undo and redo still give back every window exactly.
+TEST(JobHistory, ReplacingAllWindowsKeepsOnlyTheRunsThatChanged)
+{
+    struct Case {
+        const char* name;
+        std::vector<CSerramento> after; // for the windows Cucina, Bagno, Sala
+        std::vector<std::size_t> spans; // position, before, after of each kept run
+    };
+    const CSerramento cucina = Window("Cucina", 1), bagno = Window("Bagno", 2), sala = Window("Sala", 3);
+    CSerramento bagnoCounted = bagno;
+    bagnoCounted.Articoli[1].Quantita = 7; // one article's count alone
+    const std::vector<Case> cases = {
+        {"the same", {cucina, bagno, sala}, {}},
+        {"the middle one", {cucina, bagnoCounted, sala}, {1, 1, 1}},
+        {"both ends", {Window("Cucina", 5), bagno, Window("Sala", 6)}, {0, 1, 1, 2, 1, 1}},
+        {"the first two", {Window("Cucina", 5), bagnoCounted, sala}, {0, 2, 2}},
+        {"one more inside", {cucina, Window("Studio", 8), bagno, sala}, {1, 0, 1}},
+        {"one fewer at the end", {cucina, bagno}, {2, 1, 0}},
+        {"none left", {}, {0, 3, 0}},
+        {"all new and more", {Window("A", 11), Window("B", 12), Window("C", 13), Window("D", 14)}, {0, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCommessa job;
+        FillSample(job);
+        JobHistory history;
+        const std::string before = State(job);
+        const JobChange* change = history.ReplaceAllWindows(job, c.after, "ricalcolo");
+        ASSERT_NE(change, nullptr);
+        std::vector<std::size_t> spans;
+        std::size_t kept = 0;
+        for (const WindowSpan& span : change->spans) {
+            spans.insert(spans.end(), {span.position, span.countBefore, span.countAfter});
+            EXPECT_EQ(span.kept.size(), span.countBefore);
+            kept += span.kept.size();
+        }
+        EXPECT_EQ(spans, c.spans);
+        CCommessa expected;
+        FillSample(expected);
+        expected.Serramenti = c.after;
+        const std::string after = State(expected);
+        EXPECT_EQ(State(job), after);
+        EXPECT_TRUE(history.IsModified()); // even when nothing changed, as the command was given
+
+        history.Undo(job);
+        EXPECT_EQ(State(job), before);
+        // Undone, the step keeps the windows of after instead.
+        std::size_t keptAfter = 0;
+        for (const WindowSpan& span : change->spans) {
+            EXPECT_EQ(span.kept.size(), span.countAfter);
+            keptAfter += span.kept.size();
+        }
+        EXPECT_EQ(keptAfter, change->CountAfter());
+        EXPECT_EQ(kept, change->CountBefore());
+        history.Redo(job);
+        EXPECT_EQ(State(job), after);
+        history.Undo(job);
+        EXPECT_EQ(State(job), before);
+    }
+}
+
+// The memory a step holds is about the windows it changed, whatever the
+// size of the job: one imported window costs one window, not the job.
+TEST(JobHistory, AStepHoldsAboutTheWindowsItChangedOnly)
+{
+    CCommessa job;
+    for (int i = 0; i < 500; ++i)
+        job.Serramenti.push_back(Window(wxString::Format("w%d", i), i % 40));
+    JobHistory history;
+    const CSerramento imported = Window("Importata", 7);
+    history.AppendWindows(job, {imported}, "importazione di 1 serramenti");
+    const std::size_t one = WindowBytes(imported);
+    EXPECT_GT(history.MemoryUsed(), 0u);
+    EXPECT_LT(history.MemoryUsed(), 2 * one);
+    // Undone, the step holds the window the job no longer has.
+    history.Undo(job);
+    EXPECT_GE(history.MemoryUsed(), one);
+    EXPECT_LT(history.MemoryUsed(), 2 * one);
+    history.Redo(job);
+
+    std::vector<CSerramento> recomputed = job.Serramenti;
+    recomputed[250].Quantita = 99;
+    const std::size_t before = history.MemoryUsed();
+    history.ReplaceAllWindows(job, recomputed, "ricalcolo dei serramenti");
+    EXPECT_GE(history.MemoryUsed() - before, WindowBytes(recomputed[250]));
+    EXPECT_LT(history.MemoryUsed() - before, 2 * WindowBytes(recomputed[250]));
+    // A text grows what the step is said to hold.
+    EXPECT_GT(WindowBytes(Renamed(imported, wxString(' ', 1000))), one + 1000);
+}
+
+// Past the memory budget the oldest steps go, as past the number of steps;
+// the newest stays whatever its size, and the saved state is kept right.
+// A changed window's step holds the window as it was.
+TEST(JobHistory, TheOldestStepsGoPastTheMemoryBudget)
+{
+    const std::size_t step = WindowBytes(Window("w00", 1)) + 1024; // one window and a little more
+    CCommessa job;
+    for (int i = 0; i < 40; ++i)
+        job.Serramenti.push_back(Window(wxString::Format("m%02d", i), 2));
+    JobHistory history(100, 10 * step);
+    history.Clear();
+    for (int i = 0; i < 5; ++i)
+        history.ModifyWindow(job, 0, Window(wxString::Format("w%02d", i), 1));
+    history.MarkSaved();
+    for (int i = 5; i < 30; ++i)
+        history.ModifyWindow(job, 0, Window(wxString::Format("w%02d", i), 1));
+    EXPECT_LE(history.MemoryUsed(), 10 * step);
+    const std::size_t steps = history.UndoSteps();
+    EXPECT_GE(steps, 9u);
+    EXPECT_LE(steps * WindowBytes(Window("w00", 1)), 10 * step);
+    EXPECT_EQ(history.DroppedSteps(), 30 - steps);
+    // The newest steps are the ones kept.
+    for (std::size_t i = 0; i < steps; ++i)
+        history.Undo(job);
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(job.Serramenti[0].Nome, wxString::Format("w%02d", static_cast<int>(29 - steps)));
+    EXPECT_TRUE(history.IsModified()); // the saved state went with the older steps
+    while (history.Redo(job) != nullptr) { }
+    EXPECT_EQ(job.Serramenti[0].Nome, "w29");
+
+    // A step larger than the whole budget is kept alone.
+    history.ReplaceAllWindows(job, {}, "ricalcolo dei serramenti");
+    EXPECT_TRUE(job.Serramenti.empty());
+    EXPECT_GT(history.MemoryUsed(), 10 * step);
+    EXPECT_EQ(history.UndoSteps(), 1u);
+    EXPECT_EQ(history.DroppedSteps(), 30u);
+    history.Undo(job);
+    ASSERT_EQ(job.Serramenti.size(), 40u);
+    EXPECT_EQ(job.Serramenti[0].Nome, "w29");
+    EXPECT_EQ(job.Serramenti[39].Nome, "m39");
+
+    // A new job starts with nothing dropped.
+    history.Clear();
+    EXPECT_EQ(history.DroppedSteps(), 0u);
+    EXPECT_EQ(history.MemoryUsed(), 0u);
+}
+
+TEST(JobHistory, TheSavedStateSurvivesDroppingStepsForMemory)
+{
+    const std::size_t step = WindowBytes(Window("w00", 1)) + 1024;
+    CCommessa job;
+    job.Serramenti.push_back(Window("m00", 2));
+    JobHistory history(100, 10 * step);
+    history.Clear();
+    for (int i = 0; i < 20; ++i)
+        history.ModifyWindow(job, 0, Window(wxString::Format("w%02d", i), 1));
+    history.MarkSaved();
+    for (int i = 20; i < 24; ++i)
+        history.ModifyWindow(job, 0, Window(wxString::Format("w%02d", i), 1));
+    ASSERT_GT(history.DroppedSteps(), 0u);
+    for (int i = 0; i < 3; ++i)
+        history.Undo(job);
+    EXPECT_TRUE(history.IsModified());
+    history.Undo(job);
+    EXPECT_FALSE(history.IsModified());
+    EXPECT_EQ(job.Serramenti[0].Nome, "w19");
+    history.Undo(job);
+    EXPECT_TRUE(history.IsModified());
+    history.Redo(job);
+    EXPECT_FALSE(history.IsModified());
+    // Undo goes back to where the budget let it, no further.
+    int undone = 4; // four undone, one redone
+    while (history.Undo(job) != nullptr)
+        ++undone;
+    const int dropped = static_cast<int>(history.DroppedSteps());
+    EXPECT_EQ(undone + dropped, 24);
+    EXPECT_EQ(job.Serramenti[0].Nome, wxString::Format("w%02d", dropped - 1));
+}
+
 TEST(JobHistory, TypingIntoOneFieldIsOneStep)
 {
     CCommessa job;
@@ -387,7 +557,7 @@ TEST(JobHistory, DuplicateAndMoveOnAJobOfOneWindow)
     EXPECT_EQ(job.Serramenti[0].Nome, "Cucina");
     EXPECT_EQ(job.Serramenti[1].Nome, "Cucina (copia)");
 
-    // The copy shares nothing with its original, nor with the step that recorded it.
+    // The copy shares nothing with its original.
     CSerramento& copy = job.Serramenti[1];
     copy.Articoli[0].Codice = "CAMBIATO";
     copy.Articoli.pop_back();
@@ -396,9 +566,12 @@ TEST(JobHistory, DuplicateAndMoveOnAJobOfOneWindow)
     EXPECT_EQ(job.Serramenti[0].Articoli[0].Codice, "7101.L");
     EXPECT_EQ(job.Serramenti[0].Quantita, 1);
     history.Undo(job);
+    ASSERT_EQ(job.Serramenti.size(), 1u);
+    EXPECT_EQ(job.Serramenti[0].Articoli.size(), 3u);
+    EXPECT_EQ(job.Serramenti[0].Articoli[0].Codice, "7101.L");
     history.Redo(job);
-    EXPECT_EQ(job.Serramenti[1].Articoli.size(), 3u);
-    EXPECT_EQ(job.Serramenti[1].Articoli[0].Codice, "7101.L");
+    ASSERT_EQ(job.Serramenti.size(), 2u);
+    EXPECT_EQ(job.Serramenti[1].Nome, "Cucina (copia)");
 
     ASSERT_NE(history.MoveWindowUp(job, 1), nullptr);
     EXPECT_EQ(job.Serramenti[0].Nome, "Cucina (copia)");

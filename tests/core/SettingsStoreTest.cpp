@@ -229,11 +229,61 @@ TEST(SettingsStore, EveryOtherSettingRoundTripsThroughItsAccessor)
     }
 }
 
+TEST(SettingsStore, TheHistoryBudgetIsKeptWithinReason)
+{
+    const struct {
+        const char* stored;
+        int megabytes;
+    } cases[] = {
+        {"512", 512},
+        {"16", 16},
+        {"8", 16},
+        {"1", 16},
+        {"65536", 65536},
+        {"1000000", 65536},
+        {"0", 256},
+        {"-40", 256},
+        {"molti", 256},
+        {"", 256},
+        {"99999999999999999999", 256},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        wxMemoryConfig config;
+        config.Write("/Settings/HistoryMegabytes", wxString(c.stored));
+        EXPECT_EQ(SettingsStore(config).HistoryMegabytes(), c.megabytes);
+    }
+}
+
+TEST(SettingsStore, TheUpdateLimitIsKeptWithinItsBounds)
+{
+    const struct {
+        const char* stored;
+        int read;
+    } cases[] = {
+        {"8", 8},
+        {"0", MIN_UPDATE_LIMIT_MB},
+        {"-5", MIN_UPDATE_LIMIT_MB},
+        {"100000", MAX_UPDATE_LIMIT_MB},
+        {"many", DEFAULT_UPDATE_LIMIT_MB},
+        {"4096", 4096},
+        {"1", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        wxMemoryConfig config;
+        config.Write("/Settings/UpdateLimitMB", wxString(c.stored));
+        EXPECT_EQ(SettingsStore(config).UpdateLimitMB(), c.read);
+    }
+}
+
 TEST(SettingsStore, NothingStoredReadsAsTheDefaults)
 {
     wxMemoryConfig config;
     const SettingsStore store(config);
     EXPECT_EQ(store.AutosaveSeconds(), DEFAULT_AUTOSAVE_SECONDS);
+    EXPECT_EQ(store.HistoryMegabytes(), DEFAULT_HISTORY_MEGABYTES);
+    EXPECT_EQ(store.UpdateLimitMB(), DEFAULT_UPDATE_LIMIT_MB);
     EXPECT_EQ(store.UpdateBaseURL("http://default/version/"), "http://default/version/");
     EXPECT_EQ(store.UpdateKeys(), "");
     EXPECT_EQ(store.UiLanguage(), "");

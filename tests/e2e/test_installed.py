@@ -17,7 +17,9 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
+import zipfile
 
 from gui_program import XWINDOW
 
@@ -43,6 +45,20 @@ class LocalUpdateServer:
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        if not self.path.startswith("/endless/"):
+            return super().do_GET()
+        # Without Content-Length, slowly and without end (bounded all the same).
+        self.send_response(200)
+        self.end_headers()
+        try:
+            for _ in range(2000):
+                self.wfile.write(b"e" * 65536)
+                self.wfile.flush()
+                time.sleep(0.05)
+        except OSError:
+            pass
 
 
 class Installed(unittest.TestCase):
@@ -88,6 +104,105 @@ class Installed(unittest.TestCase):
             f.write("[Settings]\nUpdateBaseURL=%s\n" % server.base_url)
         return newer
 
+    def publish_by_hand(self, version, archive_name, catalogue_bytes):
+        """An update server that offers whatever it likes, as make-update would never publish it."""
+        www = os.path.join(self.tmp, "hostile")
+        os.makedirs(os.path.join(www, "version"), exist_ok=True)
+        with open(os.path.join(www, "version", "kvx_versione_archivi.txt"), "w") as f:
+            f.write("%s %s\n" % (version, archive_name))
+        with open(os.path.join(www, "version", "kvx_versione_programma.txt"), "w") as f:
+            f.write("0.81 corvane-0.81.tar.gz\n")
+        if catalogue_bytes is not None:
+            with zipfile.ZipFile(os.path.join(www, "version", archive_name), "w", zipfile.ZIP_DEFLATED) as z:
+                z.writestr(CATALOGUE, catalogue_bytes)
+        server = LocalUpdateServer(www)
+        self.addCleanup(server.stop)
+        return www, server
+
+    def use_update_server(self, base_url, limit_mb=None):
+        settings = os.path.join(self.home, ".config", "Corvane.conf")
+        os.makedirs(os.path.dirname(settings), exist_ok=True)
+        with open(settings, "w", encoding="utf-8") as f:
+            f.write("[Settings]\nUpdateBaseURL=%s\n" % base_url)
+            if limit_mb:
+                f.write("UpdateLimitMB=%d\n" % limit_mb)
+
+    def catalogue_bytes(self, date, keep_tables=True):
+        path = os.path.join(self.tmp, "made-%s.zvtdata" % date)
+        if keep_tables:
+            shutil.copy2(self.shipped, path)
+            os.chmod(path, 0o644)
+            with sqlite3.connect(path) as db:
+                db.execute("UPDATE DATI_SERVIZIO SET testo = ? WHERE ID = 1", (date,))
+        else:
+            with sqlite3.connect(path) as db:
+                db.execute("CREATE TABLE DATI_SERVIZIO (ID INTEGER PRIMARY KEY, testo TEXT)")
+                db.execute("INSERT INTO DATI_SERVIZIO VALUES (1, ?)", (date,))
+        with open(path, "rb") as f:
+            return f.read()
+
+    def test_a_hostile_update_is_refused_and_the_catalogue_stays(self):
+        shipped_date = self.check_prints(self.shipped)
+        older = "%08d" % (int(shipped_date) - 1)
+        cases = [
+            ("the service table alone", "99999999", self.catalogue_bytes("99999999", keep_tables=False),
+             "il catalogo non contiene: T_ARTICLES, "),
+            ("an older catalogue offered as newer", "99999999", self.catalogue_bytes(older),
+             "Il catalogo dell'aggiornamento (%s) non e' piu' recente di quello in uso (%s)" % (older, shipped_date)),
+            ("as old as the one in use", "99999999", self.catalogue_bytes(shipped_date),
+             "non e' piu' recente di quello in uso"),
+        ]
+        for name, version, catalogue, message in cases:
+            with self.subTest(name):
+                www, server = self.publish_by_hand(version, "evil.zip", catalogue)
+                self.use_update_server(server.base_url)
+                run = self.cli("update")
+                self.assertNotEqual(run.returncode, 0, run.stdout)
+                self.assertIn(message, run.stderr)
+                self.assertFalse(os.path.exists(self.user_copy))
+                self.assertEqual(self.check_prints(self.shipped), shipped_date)
+                # Not even through another scheme, with the same files there.
+                self.use_update_server("file://%s/version/" % www)
+                run = self.cli("update")
+                self.assertNotEqual(run.returncode, 0, run.stdout)
+                self.assertIn("Impossibile ottenere le informazioni sull'ultima versione degli archivi", run.stderr)
+                self.assertFalse(os.path.exists(self.user_copy))
+                shutil.rmtree(www)
+
+    def test_an_endless_download_stops_at_the_limit_and_a_killed_one_is_cleaned_up(self):
+        temp = os.path.join(self.tmp, "temp")
+        os.makedirs(temp)
+        self.env["TMPDIR"] = temp
+        www, server = self.publish_by_hand("99999999", "../endless/x", None)
+        self.use_update_server(server.base_url, limit_mb=1)
+        run = self.cli("update")
+        self.assertNotEqual(run.returncode, 0, run.stdout)
+        self.assertIn("L'aggiornamento supera il limite di 1 MB e non viene installato.", run.stderr)
+        self.assertEqual(os.listdir(temp), [])
+
+        self.use_update_server(server.base_url, limit_mb=64)
+        process = subprocess.Popen([os.path.join(PREFIX, "bin", "corvane-cli"), "update"], env=self.env, cwd=self.tmp,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline:
+                partial = [n for n in os.listdir(temp) if n.startswith("KVX")]
+                if partial and os.path.getsize(os.path.join(temp, partial[0])) > 0:
+                    break
+                time.sleep(0.05)
+            else:
+                self.fail("the download never started")
+        finally:
+            process.kill()
+            process.wait()
+        self.assertEqual(len(os.listdir(temp)), 1, "the killed download left its file")
+        # The next download removes it, and leaves none of its own.
+        self.use_update_server(server.base_url, limit_mb=1)
+        run = self.cli("update")
+        self.assertIn("supera il limite", run.stderr)
+        self.assertEqual(os.listdir(temp), [])
+        self.assertFalse(os.path.exists(self.user_copy))
+
     def test_the_files_are_found_in_the_share_folders(self):
         self.assertTrue(os.path.isfile(self.shipped))
         shipped_date = self.check_prints(self.shipped)
@@ -130,9 +245,15 @@ class Installed(unittest.TestCase):
         shutil.copy2(self.shipped, self.user_copy)
         with sqlite3.connect(self.user_copy) as db:
             db.execute("UPDATE DATI_SERVIZIO SET testo = '20120117' WHERE ID = 1")
+        run = self.cli("check")
+        self.assertIn("Il catalogo aggiornato %s e' meno recente di quello installato con il programma ed e' stato "
+                      "rimosso." % self.user_copy, run.stderr)
         self.check_prints(self.shipped)
+        self.assertFalse(os.path.exists(self.user_copy))
         with open(self.user_copy, "wb") as f:
             f.write(b"not a catalogue")
+        run = self.cli("check")
+        self.assertIn("Il catalogo aggiornato %s non e' valido ed e' stato rimosso" % self.user_copy, run.stderr)
         self.check_prints(self.shipped)
 
     @unittest.skipUnless(os.environ.get("DISPLAY"), "needs an X server")

@@ -1,5 +1,7 @@
 #include "CatalogueFixture.h"
 
+#include "catalogue/CatalogueSchema.h"
+
 #include <wx/wxsqlite3.h>
 
 #include <sstream>
@@ -38,5 +40,19 @@ wxString StructureDateSql(const wxString& date)
     wxString sql = "CREATE TABLE DATI_SERVIZIO (ID INTEGER PRIMARY KEY, testo TEXT);";
     if (!date.empty())
         sql += "INSERT INTO DATI_SERVIZIO (ID, testo) VALUES (1, '" + date + "');";
+    return sql;
+}
+
+wxString CompleteCatalogueSql(const wxString& date)
+{
+    wxString sql = StructureDateSql(date);
+    for (const CatalogueTable& table : CatalogueSchema()) {
+        if (wxString(table.name) == "DATI_SERVIZIO")
+            continue;
+        wxString columns;
+        for (const char* column : table.columns)
+            columns += (columns.empty() ? "" : ", ") + wxString(column);
+        sql += wxString::Format("CREATE TABLE %s (%s);", table.name, columns);
+    }
     return sql;
 }

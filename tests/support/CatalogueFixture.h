@@ -11,3 +11,7 @@ void CreateCatalogueFileFromScript(const wxString& path, const wxString& scriptP
 
 // A minimal schema holding the structure date row; date may be empty for no row.
 wxString StructureDateSql(const wxString& date);
+
+// The same with every table and column the program reads, all empty: the
+// least that a new catalogue must hold to be installed.
+wxString CompleteCatalogueSql(const wxString& date);

@@ -39,14 +39,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Location", "/plain/" + rest)
             self.end_headers()
             return
+        if mode == "elsewhere":
+            self.send_response(302)
+            self.send_header("Location", rest)
+            self.end_headers()
+            return
         path = os.path.join(root, rest)
-        if mode not in ("plain", "nolength", "slow", "drop") or not os.path.isfile(path):
+        if mode not in ("plain", "nolength", "slow", "drop", "endless") or not os.path.isfile(path):
             self.send_error(404)
             return
         with open(path, "rb") as f:
             data = f.read()
         self.send_response(200)
-        if mode != "nolength":
+        if mode not in ("nolength", "endless"):
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         try:
@@ -55,6 +60,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.flush()
                 time.sleep(20)
                 self.wfile.write(data[30000:])
+            elif mode == "endless":
+                # Until the client gives up; bounded all the same.
+                for _ in range(256 * 1024 * 1024 // max(len(data), 1)):
+                    self.wfile.write(data)
             elif mode == "drop":
                 self.wfile.write(data[:len(data) // 2])
             else:

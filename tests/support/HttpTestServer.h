@@ -12,6 +12,8 @@
 //   /slow/<file>      the first 30000 bytes, then a long pause
 //   /drop/<file>      announces the whole file, sends half and hangs up
 //   /redirect/<file>  302 to /plain/<file>
+//   /elsewhere/<url>  302 to url, as it stands
+//   /endless/<file>   the file again and again, without Content-Length
 // Missing files answer 404. Every request path is appended to root/requests.log.
 class HttpTestServer {
 public:

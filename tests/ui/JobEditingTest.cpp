@@ -149,6 +149,36 @@ TEST_F(JobEditingTest, EveryCommandIsUndoneAndRedoneAndTheModifiedMarkFollows)
     }
 }
 
+TEST_F(JobEditingTest, OnceOlderStepsAreDroppedTheUndoItemSaysHowFarItReaches)
+{
+    JobSession& session = wxGetApp().m_session;
+    ASSERT_TRUE(frame->OpenJobFile(original));
+    session.SetHistoryMemory(1); // only the newest step fits
+    frame->m_lstSerramenti->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    frame->MoveSelectedWindow(+1);
+    EXPECT_EQ(MenuText(frame, wxID_UNDO), "Annulla spostamento di 'Cucina'\tCtrl-Z") << "nothing dropped yet";
+    frame->MoveSelectedWindow(-1);
+    EXPECT_EQ(MenuText(frame, wxID_UNDO), "Annulla spostamento di 'Cucina' (1 passo annullabile)\tCtrl-Z");
+
+    frame->Undo();
+    EXPECT_EQ(Names(), (std::vector<wxString>{"Sala", "Cucina"}));
+    EXPECT_EQ(MenuText(frame, wxID_UNDO), "Annulla\tCtrl-Z");
+    EXPECT_TRUE(Job().Modificata) << "the saved state went with the dropped step";
+    frame->Redo();
+    EXPECT_EQ(Names(), (std::vector<wxString>{"Cucina", "Sala"}));
+
+    session.SetHistoryMemory(JobHistory::DEFAULT_MEMORY);
+    frame->m_lstSerramenti->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    frame->DuplicateSelectedWindow();
+    EXPECT_EQ(MenuText(frame, wxID_UNDO), "Annulla duplicazione di 'Cucina' (2 passi annullabili)\tCtrl-Z");
+
+    // A job opened again reaches back to its start.
+    ASSERT_TRUE(frame->OpenJobFile(original));
+    frame->m_lstSerramenti->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    frame->DuplicateSelectedWindow();
+    EXPECT_EQ(MenuText(frame, wxID_UNDO), "Annulla duplicazione di 'Cucina'\tCtrl-Z");
+}
+
 TEST_F(JobEditingTest, TheCopyAndTheMovedWindowAreSelected)
 {
     frame->m_lstSerramenti->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

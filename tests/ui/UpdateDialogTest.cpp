@@ -1,6 +1,5 @@
-// The update dialog on screen, against an update folder reached through
-// file:// addresses or the local HTTP test server (the transfers themselves
-// are tested in core_tests).
+// The update dialog on screen, against an update folder served by the local
+// HTTP test server (the transfers themselves are tested in core_tests).
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -27,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -106,7 +106,9 @@ protected:
     {
         wxMkdir(app.dir.File("version"));
         wxMkdir(app.dir.File("tmp"));
-        baseURL = wxFileName::FileNameToURL(wxFileName(app.dir.File("version/x"))).BeforeLast('/') + "/";
+        server = std::make_unique<HttpTestServer>(app.dir.File("version"));
+        ASSERT_TRUE(server->IsRunning());
+        baseURL = server->Url();
         wxGetApp().m_archiveVersion = "20200101";
     }
 
@@ -211,6 +213,7 @@ protected:
     }
 
     AppFixture app;
+    std::unique_ptr<HttpTestServer> server;
     wxString baseURL;
 };
 

@@ -18,8 +18,10 @@ const wxString RECENT_FILES = "/Settings/MRU/";
 const wxString WINDOW_DEFAULTS = "/Settings/DefaultSerramenti/";
 
 const wxString AUTOSAVE_SECONDS = SETTINGS + "AutosaveSeconds";
+const wxString HISTORY_MEGABYTES = SETTINGS + "HistoryMegabytes";
 const wxString UPDATE_BASE_URL = SETTINGS + "UpdateBaseURL";
 const wxString UPDATE_KEYS = SETTINGS + "UpdateKeys";
+const wxString UPDATE_LIMIT_MB = SETTINGS + "UpdateLimitMB";
 const wxString UI_LANGUAGE = SETTINGS + "ui_language";
 const wxString WINDOW_LIST_COLUMNS = SETTINGS + "WindowListColumns";
 const wxString PREVIEW_LAYOUT = SETTINGS + "Preview";
@@ -119,6 +121,13 @@ void SettingsStore::Save(const CAppSettings& settings)
         m_config.Write(WINDOW_DEFAULTS + d.key, settings.*d.field);
 }
 
+int SettingsStore::UpdateLimitMB() const
+{
+    long megabytes = DEFAULT_UPDATE_LIMIT_MB;
+    m_config.Read(UPDATE_LIMIT_MB, &megabytes, static_cast<long>(DEFAULT_UPDATE_LIMIT_MB));
+    return static_cast<int>(std::clamp<long>(megabytes, MIN_UPDATE_LIMIT_MB, MAX_UPDATE_LIMIT_MB));
+}
+
 int SettingsStore::AutosaveSeconds() const
 {
     long seconds = DEFAULT_AUTOSAVE_SECONDS;
@@ -126,6 +135,14 @@ int SettingsStore::AutosaveSeconds() const
     if (seconds <= 0)
         return 0;
     return static_cast<int>(std::clamp<long>(seconds, MIN_AUTOSAVE_SECONDS, MAX_AUTOSAVE_SECONDS));
+}
+
+int SettingsStore::HistoryMegabytes() const
+{
+    long megabytes = DEFAULT_HISTORY_MEGABYTES;
+    if (!m_config.Read(HISTORY_MEGABYTES, &megabytes) || megabytes <= 0)
+        return DEFAULT_HISTORY_MEGABYTES;
+    return static_cast<int>(std::clamp<long>(megabytes, MIN_HISTORY_MEGABYTES, MAX_HISTORY_MEGABYTES));
 }
 
 wxString SettingsStore::UpdateBaseURL(const wxString& fallback) const

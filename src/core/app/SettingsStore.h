@@ -13,6 +13,17 @@ constexpr int MIN_AUTOSAVE_SECONDS = 10;
 constexpr int MAX_AUTOSAVE_SECONDS = 600;
 constexpr int DEFAULT_AUTOSAVE_SECONDS = 30;
 
+// The memory the undo history may hold, in megabytes.
+constexpr int MIN_HISTORY_MEGABYTES = 16;
+constexpr int MAX_HISTORY_MEGABYTES = 65536;
+constexpr int DEFAULT_HISTORY_MEGABYTES = 256;
+
+// The largest update, in MB, downloaded or unpacked: a few times the
+// catalogue's size.
+constexpr int MIN_UPDATE_LIMIT_MB = 1;
+constexpr int MAX_UPDATE_LIMIT_MB = 4096;
+constexpr int DEFAULT_UPDATE_LIMIT_MB = 64;
+
 // A window's place and client size as stored; -1 for what is not.
 struct StoredLayout {
     int x = -1;
@@ -39,11 +50,20 @@ public:
     // means no autosave.
     int AutosaveSeconds() const;
 
+    // "/Settings/HistoryMegabytes", set by hand: 256 by default (also for
+    // 0, a negative or a damaged value), a stored value brought within 16 MB
+    // to 64 GB.
+    int HistoryMegabytes() const;
+
     // "/Settings/UpdateBaseURL", set by hand to use another update server.
     wxString UpdateBaseURL(const wxString& fallback) const;
     // "/Settings/UpdateKeys": the base64 public keys of the update publisher,
     // separated by commas, trusted beside the build's own; empty when unset.
     wxString UpdateKeys() const;
+
+    // "/Settings/UpdateLimitMB": 64 by default, a stored value brought within
+    // 1 to 4096; bounds both the downloaded archive and the catalogue in it.
+    int UpdateLimitMB() const;
 
     // "/Settings/ui_language": a language's canonical name such as "it_IT",
     // "default", or empty when none is stored.

@@ -1,6 +1,9 @@
 #include "catalogue/CatalogueChoice.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/wxsqlite3.h>
 
@@ -9,6 +12,8 @@
 #include "app/Constants.h"
 #include "app/InstallLayout.h"
 #include "catalogue/CatalogueCheck.h"
+#include "catalogue/CatalogueSchema.h"
+#include "catalogue/MessageBoxes.h"
 
 namespace {
 
@@ -24,8 +29,9 @@ wxString UsableCatalogueDate(const wxString& path)
         wxSQLite3Database db;
         db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
         const wxString date = ReadStructureDate(db);
+        const bool complete = MissingCatalogueColumns(db).empty();
         db.Close();
-        return IsAcceptedStructureDate(date) ? date : wxString();
+        return complete && IsAcceptedStructureDate(date) ? date : wxString();
     } catch (const wxSQLite3Exception&) {
         return wxString();
     }
@@ -38,6 +44,27 @@ CatalogueChoice ChooseCatalogue(const wxString& shipped, const wxString& userCop
     const wxString userDate = UsableCatalogueDate(userCopy);
     CatalogueChoice choice;
     const bool useUserCopy = !userDate.empty() && (shippedDate.empty() || userDate.compare(shippedDate) >= 0);
+    // A copy that is not used would only hide the shipped catalogue's date
+    // from the next update check, and the user would be told at every start.
+    if (!useUserCopy && wxFileName::FileExists(userCopy)) {
+        bool removed;
+        {
+            wxLogNull quiet; // the message below says it
+            removed = wxRemoveFile(userCopy);
+        }
+        if (userDate.empty())
+            ShowInfoBox(wxString::Format(removed ? _("Il catalogo aggiornato %s non e' valido ed e' stato rimosso: si "
+                                                     "usa il catalogo installato con il programma.")
+                                                 : _("Il catalogo aggiornato %s non e' valido: si usa il catalogo "
+                                                     "installato con il programma."),
+                userCopy));
+        else
+            ShowInfoBox(wxString::Format(removed ? _("Il catalogo aggiornato %s e' meno recente di quello installato "
+                                                     "con il programma ed e' stato rimosso.")
+                                                 : _("Il catalogo aggiornato %s e' meno recente di quello installato "
+                                                     "con il programma, che viene usato al suo posto."),
+                userCopy));
+    }
     choice.path = useUserCopy ? userCopy : shipped;
     // A writable shipped catalogue is replaced in place, as in a portable
     // folder; otherwise the user's copy takes the update.

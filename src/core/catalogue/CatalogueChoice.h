@@ -20,11 +20,14 @@ struct CatalogueChoice {
 // folder); userCopy: the same file name in the user's data folder.
 // folderWritable says whether a file can be created in a folder (the update
 // writes beside the file it replaces); by default the system is asked.
+// A user copy that is not used (unusable, or older than a usable shipped
+// one) is removed, and the user is told through the message seam.
 CatalogueChoice ChooseCatalogue(const wxString& shipped, const wxString& userCopy,
     const std::function<bool(const wxString& folder)>& folderWritable = nullptr);
 
-// The structure date of a catalogue file (YYYYMMDD) when it opens and passes
-// the start-up check, else empty. Says nothing to the user.
+// The structure date of a catalogue file (YYYYMMDD) when it opens, passes
+// the start-up check and has every table and column the program reads, else
+// empty. Says nothing to the user.
 wxString UsableCatalogueDate(const wxString& path);
 
 // The user's data folder for the program: $XDG_DATA_HOME/Corvane, by default

@@ -23,4 +23,11 @@ public:
     wxString Finitura;
     int NPezzi = 0;
     int Quantita = 0; // per window of this type
+
+    bool operator==(const CArticolo& o) const
+    {
+        return Codice == o.Codice && DescrLunga == o.DescrLunga && DescrCorta == o.DescrCorta && Finitura == o.Finitura
+            && NPezzi == o.NPezzi && Quantita == o.Quantita;
+    }
+    bool operator!=(const CArticolo& o) const { return !(*this == o); }
 };

@@ -30,21 +30,151 @@ bool JobHeader::operator==(const JobHeader& other) const
         && Profilo == other.Profilo;
 }
 
+namespace {
+
+std::size_t TextBytes(const wxString& text)
+{
+    // Short texts live inside the string itself.
+    return text.length() > 3 ? (text.length() + 1) * sizeof(wxStringCharType) : 0;
+}
+
+std::size_t StepBytes(const JobChange& step)
+{
+    std::size_t bytes = sizeof(JobChange) + TextBytes(step.label) + TextBytes(step.headerBefore.Cliente)
+        + TextBytes(step.headerBefore.Descrizione) + TextBytes(step.headerAfter.Cliente)
+        + TextBytes(step.headerAfter.Descrizione);
+    for (const WindowSpan& span : step.spans) {
+        bytes += sizeof(WindowSpan);
+        for (const CSerramento& window : span.kept)
+            bytes += WindowBytes(window);
+    }
+    return bytes;
+}
+
+// Room for size windows. A window's move may throw (its texts copy), so the
+// vector's own growth would copy every window, bill and all, and leave that
+// much behind in the heap: here the bills move.
+void MakeRoom(std::vector<CSerramento>& windows, std::size_t size)
+{
+    if (size <= windows.capacity())
+        return;
+    std::vector<CSerramento> grown;
+    grown.reserve(std::max(size, 2 * windows.capacity()));
+    grown.insert(grown.end(), std::make_move_iterator(windows.begin()), std::make_move_iterator(windows.end()));
+    windows.swap(grown);
+}
+
+// Puts kept in place of the count windows from position; kept then holds
+// those windows.
+void SwapRun(std::vector<CSerramento>& windows, std::size_t position, std::size_t count, std::vector<CSerramento>& kept)
+{
+    const auto first = windows.begin() + static_cast<std::ptrdiff_t>(position);
+    if (count == kept.size()) {
+        std::swap_ranges(kept.begin(), kept.end(), first);
+        return;
+    }
+    std::vector<CSerramento> out(
+        std::make_move_iterator(first), std::make_move_iterator(first + static_cast<std::ptrdiff_t>(count)));
+    windows.erase(first, first + static_cast<std::ptrdiff_t>(count));
+    MakeRoom(windows, windows.size() + kept.size());
+    windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(position), std::make_move_iterator(kept.begin()),
+        std::make_move_iterator(kept.end()));
+    kept = std::move(out);
+}
+
+// The runs in which after differs from before, windows compared whole. A
+// list of the same length differs window by window; otherwise in the one
+// run between what the two lists begin and end with alike.
+std::vector<WindowSpan> DiffSpans(const std::vector<CSerramento>& before, const std::vector<CSerramento>& after)
+{
+    const std::size_t n = before.size(), m = after.size();
+    std::size_t prefix = 0;
+    while (prefix < std::min(n, m) && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < std::min(n, m) - prefix && before[n - 1 - suffix] == after[m - 1 - suffix])
+        ++suffix;
+    std::vector<WindowSpan> spans;
+    if (n != m) {
+        WindowSpan span;
+        span.position = prefix;
+        span.countBefore = n - prefix - suffix;
+        span.countAfter = m - prefix - suffix;
+        spans.push_back(std::move(span));
+        return spans;
+    }
+    for (std::size_t i = prefix; i < n - suffix;) {
+        if (before[i] == after[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < n - suffix && before[end] != after[end])
+            ++end;
+        WindowSpan span;
+        span.position = i;
+        span.countBefore = span.countAfter = end - i;
+        spans.push_back(std::move(span));
+        i = end;
+    }
+    return spans;
+}
+
+} // namespace
+
+std::size_t JobChange::CountBefore() const
+{
+    std::size_t count = 0;
+    for (const WindowSpan& span : spans)
+        count += span.countBefore;
+    return count;
+}
+
+std::size_t JobChange::CountAfter() const
+{
+    std::size_t count = 0;
+    for (const WindowSpan& span : spans)
+        count += span.countAfter;
+    return count;
+}
+
+std::size_t WindowBytes(const CSerramento& window)
+{
+    std::size_t bytes = sizeof(CSerramento) + TextBytes(window.Nome) + window.Articoli.capacity() * sizeof(CArticolo);
+    for (const CArticolo& article : window.Articoli)
+        bytes += TextBytes(article.Codice) + TextBytes(article.DescrLunga) + TextBytes(article.DescrCorta)
+            + TextBytes(article.Finitura);
+    return bytes;
+}
+
 // A history that keeps no step could not hand back the step it just recorded.
-JobHistory::JobHistory(std::size_t limit) : m_limit(std::max<std::size_t>(limit, 1)), m_saved(0) { }
+JobHistory::JobHistory(std::size_t limit, std::size_t memory)
+    : m_limit(std::max<std::size_t>(limit, 1)), m_memory(memory), m_saved(0)
+{
+}
+
+void JobHistory::SetMemoryLimit(std::size_t bytes) { m_memory = bytes; }
 
 void JobHistory::Record(JobChange change)
 {
-    m_fileCache.WindowsReplaced(change.position, change.windowsBefore.size(), change.windowsAfter.size());
+    for (const WindowSpan& span : change.spans)
+        m_fileCache.WindowsReplaced(span.position, span.countBefore, span.countAfter);
     ++m_revision;
+    for (std::size_t i = m_current; i < m_steps.size(); ++i)
+        m_bytes -= m_steps[i].bytes;
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_current), m_steps.end());
     if (m_saved && *m_saved > m_current)
         m_saved.reset(); // the saved state was among the redo steps just cut off
+    change.bytes = StepBytes(change);
+    m_bytes += change.bytes;
     m_steps.push_back(std::move(change));
     ++m_current;
-    while (m_steps.size() > m_limit) {
+    // Oldest first; the step just made stays, however large.
+    while (m_steps.size() > m_limit || (m_bytes > m_memory && m_steps.size() > 1)) {
+        m_bytes -= m_steps.front().bytes;
         m_steps.pop_front();
         --m_current;
+        ++m_dropped;
         if (m_saved) {
             if (*m_saved == 0)
                 m_saved.reset();
@@ -63,14 +193,31 @@ wxString JobHistory::UndoLabel() const { return CanUndo() ? m_steps[m_current - 
 
 wxString JobHistory::RedoLabel() const { return CanRedo() ? m_steps[m_current].label : wxString(); }
 
+void JobHistory::SwapSpans(CCommessa& job, JobChange& step, bool undo)
+{
+    const auto swap = [&](WindowSpan& span) {
+        const std::size_t inJob = undo ? span.countAfter : span.countBefore;
+        const std::size_t inserted = span.kept.size();
+        SwapRun(job.Serramenti, span.position, inJob, span.kept);
+        m_fileCache.WindowsReplaced(span.position, inJob, inserted);
+    };
+    // Each span's place counts the earlier spans as done.
+    if (undo)
+        std::for_each(step.spans.rbegin(), step.spans.rend(), swap);
+    else
+        std::for_each(step.spans.begin(), step.spans.end(), swap);
+    m_bytes -= step.bytes;
+    step.bytes = StepBytes(step);
+    m_bytes += step.bytes;
+    ++m_revision;
+}
+
 const JobChange* JobHistory::Undo(CCommessa& job)
 {
     if (!CanUndo())
         return nullptr;
-    const JobChange& step = m_steps[--m_current];
-    job.ReplaceSerramenti(step.position, step.windowsAfter.size(), step.windowsBefore);
-    m_fileCache.WindowsReplaced(step.position, step.windowsAfter.size(), step.windowsBefore.size());
-    ++m_revision;
+    JobChange& step = m_steps[--m_current];
+    SwapSpans(job, step, true);
     step.headerBefore.ApplyTo(job);
     m_typing = TextField::None;
     return &step;
@@ -80,10 +227,8 @@ const JobChange* JobHistory::Redo(CCommessa& job)
 {
     if (!CanRedo())
         return nullptr;
-    const JobChange& step = m_steps[m_current++];
-    job.ReplaceSerramenti(step.position, step.windowsBefore.size(), step.windowsAfter);
-    m_fileCache.WindowsReplaced(step.position, step.windowsBefore.size(), step.windowsAfter.size());
-    ++m_revision;
+    JobChange& step = m_steps[m_current++];
+    SwapSpans(job, step, false);
     step.headerAfter.ApplyTo(job);
     m_typing = TextField::None;
     return &step;
@@ -106,6 +251,8 @@ void JobHistory::Clear()
     m_current = 0;
     m_saved = 0;
     m_typing = TextField::None;
+    m_bytes = 0;
+    m_dropped = 0;
 }
 
 void JobHistory::ClearUnsaved()
@@ -120,8 +267,14 @@ void JobHistory::ClearRecovered(const CCommessa& saved, const CCommessa& recover
     change.label = _("recupero delle modifiche non salvate");
     change.headerBefore = JobHeader::Of(saved);
     change.headerAfter = JobHeader::Of(recovered);
-    change.windowsBefore = saved.Serramenti;
-    change.windowsAfter = recovered.Serramenti;
+    change.spans = DiffSpans(saved.Serramenti, recovered.Serramenti);
+    // The recovered job is the current one: the spans keep the file's windows.
+    std::ptrdiff_t grown = 0; // by the spans before this one
+    for (WindowSpan& span : change.spans) {
+        const auto first = saved.Serramenti.begin() + (static_cast<std::ptrdiff_t>(span.position) - grown);
+        span.kept.assign(first, first + static_cast<std::ptrdiff_t>(span.countBefore));
+        grown += static_cast<std::ptrdiff_t>(span.countAfter) - static_cast<std::ptrdiff_t>(span.countBefore);
+    }
     Clear();
     Record(std::move(change));
 }
@@ -144,6 +297,9 @@ const JobChange* JobHistory::ChangeHeader(
     if (typing != TextField::None && m_typing == typing && m_current == m_steps.size()) {
         JobChange& run = m_steps.back();
         run.headerAfter = after;
+        m_bytes -= run.bytes;
+        run.bytes = StepBytes(run);
+        m_bytes += run.bytes;
         ++m_revision;
         return &run;
     }
@@ -186,41 +342,38 @@ const JobChange* JobHistory::SetProfile(CCommessa& job, int profilo)
 }
 
 const JobChange* JobHistory::ChangeWindows(CCommessa& job, std::size_t position, std::size_t countBefore,
-    std::size_t countAfter, const wxString& label, const std::function<void(CCommessa&)>& apply)
+    std::vector<CSerramento> windows, const wxString& label)
 {
     JobChange change;
     change.label = label;
-    change.headerBefore = JobHeader::Of(job);
-    change.position = position;
-    const auto first = job.Serramenti.begin() + static_cast<std::ptrdiff_t>(position);
-    change.windowsBefore.assign(first, first + static_cast<std::ptrdiff_t>(countBefore));
-    apply(job);
-    const auto firstAfter = job.Serramenti.begin() + static_cast<std::ptrdiff_t>(position);
-    change.windowsAfter.assign(firstAfter, firstAfter + static_cast<std::ptrdiff_t>(countAfter));
-    change.headerAfter = JobHeader::Of(job);
+    change.headerBefore = change.headerAfter = JobHeader::Of(job);
+    WindowSpan span;
+    span.position = position;
+    span.countBefore = countBefore;
+    span.countAfter = windows.size();
+    span.kept = std::move(windows);
+    SwapRun(job.Serramenti, position, countBefore, span.kept);
+    change.spans.push_back(std::move(span));
     return RecordMade(std::move(change));
 }
 
 const JobChange* JobHistory::AddWindow(CCommessa& job, const CSerramento& window)
 {
-    return ChangeWindows(job, job.Serramenti.size(), 0, 1, wxString::Format(_("aggiunta di '%s'"), window.Nome),
-        [&window](CCommessa& j) { j.AddSerramento(window); });
+    return ChangeWindows(job, job.Serramenti.size(), 0, {window}, wxString::Format(_("aggiunta di '%s'"), window.Nome));
 }
 
 const JobChange* JobHistory::ModifyWindow(CCommessa& job, std::size_t index, const CSerramento& window)
 {
     if (index >= job.Serramenti.size())
         return nullptr;
-    return ChangeWindows(job, index, 1, 1, wxString::Format(_("modifica di '%s'"), window.Nome),
-        [index, &window](CCommessa& j) { j.ReplaceSerramento(index, window); });
+    return ChangeWindows(job, index, 1, {window}, wxString::Format(_("modifica di '%s'"), window.Nome));
 }
 
 const JobChange* JobHistory::RemoveWindow(CCommessa& job, std::size_t index)
 {
     if (index >= job.Serramenti.size())
         return nullptr;
-    return ChangeWindows(job, index, 1, 0, wxString::Format(_("eliminazione di '%s'"), job.Serramenti[index].Nome),
-        [index](CCommessa& j) { j.RemoveSerramento(index); });
+    return ChangeWindows(job, index, 1, {}, wxString::Format(_("eliminazione di '%s'"), job.Serramenti[index].Nome));
 }
 
 const JobChange* JobHistory::DuplicateWindow(CCommessa& job, std::size_t index)
@@ -230,15 +383,14 @@ const JobChange* JobHistory::DuplicateWindow(CCommessa& job, std::size_t index)
     const wxString name = job.Serramenti[index].Nome;
     CSerramento copy = job.Serramenti[index];
     copy.Nome = wxString::Format(_("%s (copia)"), name);
-    return ChangeWindows(job, index + 1, 0, 1, wxString::Format(_("duplicazione di '%s'"), name),
-        [index, &copy](CCommessa& j) { j.InsertSerramento(index + 1, copy); });
+    return ChangeWindows(job, index + 1, 0, {copy}, wxString::Format(_("duplicazione di '%s'"), name));
 }
 
 const JobChange* JobHistory::Swap(CCommessa& job, std::size_t moved, std::size_t to)
 {
     const std::size_t first = std::min(moved, to);
-    return ChangeWindows(job, first, 2, 2, wxString::Format(_("spostamento di '%s'"), job.Serramenti[moved].Nome),
-        [moved, to](CCommessa& j) { j.MoveSerramento(moved, to); });
+    const wxString label = wxString::Format(_("spostamento di '%s'"), job.Serramenti[moved].Nome);
+    return ChangeWindows(job, first, 2, {job.Serramenti[first + 1], job.Serramenti[first]}, label);
 }
 
 const JobChange* JobHistory::MoveWindowUp(CCommessa& job, std::size_t index)
@@ -257,18 +409,22 @@ const JobChange* JobHistory::MoveWindowDown(CCommessa& job, std::size_t index)
 
 const JobChange* JobHistory::ReplaceAllWindows(CCommessa& job, std::vector<CSerramento> windows, const wxString& label)
 {
-    const std::size_t count = windows.size();
-    return ChangeWindows(
-        job, 0, job.Serramenti.size(), count, label, [&windows](CCommessa& j) { j.Serramenti = std::move(windows); });
+    JobChange change;
+    change.label = label;
+    change.headerBefore = change.headerAfter = JobHeader::Of(job);
+    change.spans = DiffSpans(job.Serramenti, windows);
+    for (WindowSpan& span : change.spans) {
+        const auto first = windows.begin() + static_cast<std::ptrdiff_t>(span.position);
+        span.kept.assign(std::make_move_iterator(first),
+            std::make_move_iterator(first + static_cast<std::ptrdiff_t>(span.countAfter)));
+        SwapRun(job.Serramenti, span.position, span.countBefore, span.kept);
+    }
+    return RecordMade(std::move(change));
 }
 
 const JobChange* JobHistory::AppendWindows(CCommessa& job, std::vector<CSerramento> windows, const wxString& label)
 {
     if (windows.empty())
         return nullptr;
-    const std::size_t count = windows.size();
-    return ChangeWindows(job, job.Serramenti.size(), 0, count, label, [&windows](CCommessa& j) {
-        j.Serramenti.insert(
-            j.Serramenti.end(), std::make_move_iterator(windows.begin()), std::make_move_iterator(windows.end()));
-    });
+    return ChangeWindows(job, job.Serramenti.size(), 0, std::move(windows), label);
 }

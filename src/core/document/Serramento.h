@@ -36,4 +36,20 @@ public:
     int FerrogliereID = -1;
     int PalettoID = -1;
     std::vector<CArticolo> Articoli;
+
+    // Every field, the bill too: a new field belongs here as well.
+    bool operator==(const CSerramento& o) const
+    {
+        return Nome == o.Nome && Quantita == o.Quantita && LarghezzaAnta == o.LarghezzaAnta
+            && AltezzaAnta == o.AltezzaAnta && SpessoreVetro == o.SpessoreVetro && Tipologia == o.Tipologia
+            && LarghezzaAntaAffiancata == o.LarghezzaAntaAffiancata && Manovra == o.Manovra && Fulcro == o.Fulcro
+            && Apertura == o.Apertura && Confezionamento == o.Confezionamento && TipoCerniera == o.TipoCerniera
+            && FinituraCernieraID == o.FinituraCernieraID && TipoComando == o.TipoComando
+            && CodiceComandoID == o.CodiceComandoID && FinituraComandoID == o.FinituraComandoID
+            && AltCremMartInf350 == o.AltCremMartInf350 && AltCremonese300 == o.AltCremonese300
+            && Kit6PuntiChiusura == o.Kit6PuntiChiusura && Kit8PuntiChiusura == o.Kit8PuntiChiusura
+            && NRostriAntiEffrazione == o.NRostriAntiEffrazione && ChiusuraAntaAffiancata == o.ChiusuraAntaAffiancata
+            && FerrogliereID == o.FerrogliereID && PalettoID == o.PalettoID && Articoli == o.Articoli;
+    }
+    bool operator!=(const CSerramento& o) const { return !(*this == o); }
 };

@@ -45,6 +45,8 @@ public:
     CCommessa& Job() { return *m_job; }
     const CCommessa& Job() const { return *m_job; }
     const JobHistory& History() const { return m_history; }
+    // What the undo history may hold; past it the oldest steps go.
+    void SetHistoryMemory(std::size_t bytes) { m_history.SetMemoryLimit(bytes); }
 
     // --- the job as a whole
     // A new empty job: nothing to undo, nothing unsaved, choices free.

@@ -1,5 +1,7 @@
 #include "update/CatalogueUpdate.h"
 
+#include <wx/config.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -7,6 +9,7 @@
 #include <wx/zipstrm.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +24,7 @@
 #include "app/SettingsStore.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueCheck.h"
+#include "catalogue/CatalogueSchema.h"
 #include "catalogue/MessageBoxes.h"
 #include "document/AtomicFileWriter.h"
 #include "update/VersionFile.h"
@@ -117,9 +121,55 @@ bool TakeOverAttributes(const wxString& from, const wxString& to)
     return true;
 }
 
-// Copies the root entry named like the catalogue into fresh, and finishes
-// fresh on the disk.
-InstallResult Extract(const wxString& archivePath, AtomicFileOutput& fresh)
+constexpr wxFileOffset MEGABYTE = 1024 * 1024;
+
+void ReportTooLarge(int limitMB)
+{
+    ShowErrorBox(wxString::Format(_("L'aggiornamento supera il limite di %d MB e non viene installato."), limitMB));
+}
+
+// The prefix of the temporary files of the downloads.
+const char* const DOWNLOAD_PREFIX = "KVX";
+
+// A download holds this lock on its file while it runs; a file left by a
+// download that was killed has none, and goes.
+void RemoveAbandonedDownloads(const wxString& tempDir)
+{
+    wxDir dir;
+    if (!wxDir::Exists(tempDir) || !dir.Open(tempDir))
+        return;
+    std::vector<wxString> names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxString(DOWNLOAD_PREFIX) + "*", wxDIR_FILES); more; more = dir.GetNext(&name))
+        names.push_back(name);
+    for (const wxString& each : names) {
+        const wxString path = tempDir + wxFILE_SEP_PATH + each;
+        const UniqueFd fd(
+            open(static_cast<const char*>(path.fn_str()), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info;
+        // Only our own plain files, and only those no download holds.
+        if (!fd.IsOpen() || fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid())
+            continue;
+        if (flock(fd.Get(), LOCK_EX | LOCK_NB) == 0)
+            unlink(static_cast<const char*>(path.fn_str()));
+    }
+}
+
+// Refuses a catalogue that would not replace the one in use with a newer one:
+// a version file may name any archive.
+bool IsNewerThanInUse(const wxString& fresh, const wxString& inUse)
+{
+    if (inUse.empty() || IsNewerVersion(fresh, inUse))
+        return true;
+    ShowErrorBox(wxString::Format(
+        _("Il catalogo dell'aggiornamento (%s) non e' piu' recente di quello in uso (%s) e non viene installato."),
+        fresh, inUse));
+    return false;
+}
+
+// Copies the root entry named like the catalogue into fresh, no more than
+// limitMB of it, and finishes fresh on the disk.
+InstallResult Extract(const wxString& archivePath, AtomicFileOutput& fresh, int limitMB)
 {
     wxFFileInputStream file(archivePath);
     if (!file.IsOk()) {
@@ -135,10 +185,22 @@ InstallResult Extract(const wxString& archivePath, AtomicFileOutput& fresh)
         ShowErrorBox(_("Errore aprendo l'archivio da scompattare"));
         return InstallResult::NoEntry;
     }
+    const wxFileOffset limit = limitMB * MEGABYTE;
+    // The size the archive announces may be false: the bytes are counted too.
+    if (entry->GetSize() > limit) {
+        ReportTooLarge(limitMB);
+        return InstallResult::TooLarge;
+    }
     bool ok = zip.OpenEntry(*entry);
     std::vector<char> buffer(DOWNLOAD_CHUNK_SIZE);
+    wxFileOffset total = 0;
     while (ok && !zip.Eof()) {
         zip.Read(buffer.data(), buffer.size());
+        total += static_cast<wxFileOffset>(zip.LastRead());
+        if (total > limit) {
+            ReportTooLarge(limitMB);
+            return InstallResult::TooLarge;
+        }
         // The archive checks the entry's CRC at its end: a damaged entry fails here.
         if (zip.GetLastError() != wxSTREAM_NO_ERROR && zip.GetLastError() != wxSTREAM_EOF)
             ok = false;
@@ -163,12 +225,27 @@ void Reopen(Catalogue& live, const wxString& cataloguePath, wxString& archiveVer
 
 bool CheckNewCatalogue(const wxString& path)
 {
-    Catalogue candidate;
     wxString version;
+    return CheckNewCatalogue(path, version);
+}
+
+bool CheckNewCatalogue(const wxString& path, wxString& version)
+{
+    Catalogue candidate;
     if (OpenAndCheckCatalogue(candidate, path, version) != CatalogueCheckResult::Ok)
         return false;
     wxString verdict;
     try {
+        // A catalogue without them would fail those queries at every use.
+        const std::vector<wxString> missing = MissingCatalogueColumns(candidate.Database());
+        if (!missing.empty()) {
+            candidate.Close();
+            wxString names;
+            for (const wxString& name : missing)
+                names += (names.empty() ? "" : ", ") + name;
+            ReportDataError(wxString::Format(_("il catalogo non contiene: %s"), names));
+            return false;
+        }
         wxSQLite3ResultSet rows = candidate.Database().ExecuteQuery("PRAGMA integrity_check");
         while (rows.NextRow())
             verdict += (verdict.empty() ? "" : "; ") + rows.GetString(0);
@@ -183,6 +260,13 @@ bool CheckNewCatalogue(const wxString& path)
     }
     return true;
 }
+
+int UpdateLimitMB(wxConfigBase* config)
+{
+    return config ? SettingsStore(*config).UpdateLimitMB() : DEFAULT_UPDATE_LIMIT_MB;
+}
+
+int CurrentUpdateLimitMB() { return UpdateLimitMB(wxConfigBase::Get(false)); }
 
 wxString UpdateBaseURL(wxConfigBase* config)
 {
@@ -247,19 +331,25 @@ UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVers
     return check;
 }
 
-wxString DownloadUpdateFile(const wxString& url, const wxString& tempDir, const TransferObserver& observer)
+wxString DownloadUpdateFile(const wxString& url, const wxString& tempDir, const TransferObserver& observer, int limitMB)
 {
     wxLogNull quiet; // failures are told below, never through the toolkit's log
-    const wxString path = wxFileName::CreateTempFileName(tempDir + wxFILE_SEP_PATH + "KVX");
-    if (path.empty()) {
+    RemoveAbandonedDownloads(tempDir);
+    const wxString path = wxFileName::CreateTempFileName(tempDir + wxFILE_SEP_PATH + DOWNLOAD_PREFIX);
+    // Held until the download ends; the lock goes with the process if it is killed.
+    const UniqueFd lock(
+        path.empty() ? -1 : open(static_cast<const char*>(path.fn_str()), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (path.empty() || !lock.IsOpen() || flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+        RemoveIfPresent(path);
         ShowErrorBox(_("Errore durante lo scaricamento dell'aggiornamento"));
         return wxString();
     }
-    const TransferStatus status = DownloadToFile(url, path, observer);
+    const TransferStatus status = DownloadToFile(url, path, observer, limitMB * MEGABYTE);
     if (status == TransferStatus::Ok)
         return path;
     RemoveIfPresent(path);
     switch (status) {
+    case TransferStatus::TooLarge: ReportTooLarge(limitMB); break;
     case TransferStatus::BadAddress: ShowErrorBox(_("Errore leggendo il file remoto")); break;
     case TransferStatus::NoAnswer: ShowErrorBox(_("Errore leggendo lo stream remoto")); break;
     case TransferStatus::Cancelled: ShowInfoBox(_("Operazione annullata")); break;
@@ -269,13 +359,13 @@ wxString DownloadUpdateFile(const wxString& url, const wxString& tempDir, const 
 }
 
 InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateProof& proof, Catalogue& live,
-    const wxString& cataloguePath, wxString& archiveVersion)
+    const wxString& cataloguePath, wxString& archiveVersion, int limitMB)
 {
-    return InstallCatalogueArchive(archivePath, proof, live, cataloguePath, cataloguePath, archiveVersion);
+    return InstallCatalogueArchive(archivePath, proof, live, cataloguePath, cataloguePath, archiveVersion, limitMB);
 }
 
 InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateProof& proof, Catalogue& live,
-    const wxString& livePath, const wxString& targetPath, wxString& archiveVersion)
+    const wxString& livePath, const wxString& targetPath, wxString& archiveVersion, int limitMB)
 {
     // Nothing of an archive the publisher did not sign is read or written.
     if (VerifyArchiveFile(proof, archivePath) == ProofVerdict::Refused) {
@@ -298,10 +388,13 @@ InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateP
             fresh.Failure().error);
         return InstallResult::NotReplaced;
     }
-    const InstallResult extracted = Extract(archivePath, fresh);
+    const InstallResult extracted = Extract(archivePath, fresh, limitMB);
     const wxString freshPath(fresh.TempPath().c_str(), *wxConvFileName);
-    if (extracted != InstallResult::Installed || !CheckNewCatalogue(freshPath))
-        return extracted != InstallResult::Installed ? extracted : InstallResult::Rejected;
+    if (extracted != InstallResult::Installed)
+        return extracted;
+    wxString freshVersion;
+    if (!CheckNewCatalogue(freshPath, freshVersion) || !IsNewerThanInUse(freshVersion, archiveVersion))
+        return InstallResult::Rejected;
     // A first copy in the user's folder takes the mode of the catalogue in use.
     const bool replacing = wxFileName::FileExists(targetPath);
     const wxString model = replacing ? targetPath : livePath;

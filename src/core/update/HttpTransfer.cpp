@@ -27,6 +27,19 @@ struct CurlDeleter {
 };
 using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
 
+// The first request and every redirect: http and https alone. A library too
+// old for the textual option takes the bit mask; one that takes neither is
+// not used at all.
+bool LimitProtocols(CURL* h)
+{
+    if (Api().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK
+        && Api().easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK)
+        return true;
+    const long web = CURLPROTO_HTTP | CURLPROTO_HTTPS;
+    CURL_IGNORE_DEPRECATION(return Api().easy_setopt(h, CURLOPT_PROTOCOLS, web) == CURLE_OK
+            && Api().easy_setopt(h, CURLOPT_REDIR_PROTOCOLS, web) == CURLE_OK;)
+}
+
 CurlHandle NewHandle(const wxString& url, char* errorBuffer)
 {
     if (!Curl())
@@ -35,11 +48,12 @@ CurlHandle NewHandle(const wxString& url, char* errorBuffer)
     if (!curl)
         return curl;
     CURL* h = curl.get();
+    if (!LimitProtocols(h))
+        return CurlHandle();
     Api().easy_setopt(h, CURLOPT_URL, static_cast<const char*>(url.utf8_str()));
     Api().easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
     Api().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     Api().easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-    Api().easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     Api().easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     Api().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     Api().easy_setopt(h, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
@@ -59,6 +73,8 @@ TransferStatus Classify(CURL* h, CURLcode code, bool cancelled, bool writeFailed
         return TransferStatus::Cancelled;
     if (writeFailed)
         return TransferStatus::Failed;
+    if (code == CURLE_FILESIZE_EXCEEDED)
+        return TransferStatus::TooLarge;
     if (code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL)
         return TransferStatus::BadAddress;
     if (code == CURLE_HTTP_RETURNED_ERROR)
@@ -94,10 +110,12 @@ struct DownloadState {
     wxFile* file = nullptr;
     const TransferObserver* observer = nullptr;
     wxFileOffset received = 0;
+    wxFileOffset limit = 0;
     std::string pending; // bytes of the chunk being filled
     bool sizeReported = false;
     bool cancelled = false;
     bool writeFailed = false;
+    bool tooLarge = false;
     Clock::time_point lastHeard = Clock::now(); // the observer's last call
 };
 
@@ -126,6 +144,12 @@ size_t WriteChunks(char* data, size_t size, size_t count, void* user)
 {
     DownloadState& state = *static_cast<DownloadState*>(user);
     const size_t bytes = size * count;
+    // A server that announces no size, or a false one, is stopped here.
+    if (static_cast<wxFileOffset>(bytes)
+        > state.limit - state.received - static_cast<wxFileOffset>(state.pending.size())) {
+        state.tooLarge = true;
+        return 0;
+    }
     if (!state.sizeReported) {
         state.sizeReported = true;
         curl_off_t length = -1;
@@ -198,11 +222,19 @@ CURLcode PerformInSlices(CURL* easy, DownloadState& state)
 
 } // namespace
 
+bool IsTransferAddress(const wxString& url)
+{
+    const wxString lower = url.Lower();
+    return lower.StartsWith("http://") || lower.StartsWith("https://");
+}
+
 TransferStatus FetchBytes(const wxString& url, std::string& body) { return FetchBytes(url, body, TransferObserver()); }
 
 TransferStatus FetchBytes(const wxString& url, std::string& body, const TransferObserver& observer)
 {
     body.clear();
+    if (!IsTransferAddress(url))
+        return TransferStatus::BadAddress;
     char error[CURL_ERROR_SIZE] = {};
     CurlHandle curl = NewHandle(url, error);
     if (!curl)
@@ -217,8 +249,11 @@ TransferStatus FetchBytes(const wxString& url, std::string& body, const Transfer
     return Classify(curl.get(), code, waiting.cancelled, state.tooLong, static_cast<wxFileOffset>(body.size()));
 }
 
-TransferStatus DownloadToFile(const wxString& url, const wxString& path, const TransferObserver& observer)
+TransferStatus DownloadToFile(
+    const wxString& url, const wxString& path, const TransferObserver& observer, wxFileOffset limit)
 {
+    if (!IsTransferAddress(url))
+        return TransferStatus::BadAddress;
     char error[CURL_ERROR_SIZE] = {};
     CurlHandle curl = NewHandle(url, error);
     if (!curl)
@@ -230,12 +265,17 @@ TransferStatus DownloadToFile(const wxString& url, const wxString& path, const T
     state.curl = curl.get();
     state.file = &file;
     state.observer = &observer;
+    state.limit = limit;
+    // Refused at once when the server announces more.
+    Api().easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
     Api().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, WriteChunks);
     Api().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &state);
     CURLcode code = PerformInSlices(curl.get(), state);
     if (code == CURLE_OK && !FlushChunk(state))
         code = CURLE_WRITE_ERROR;
     const bool closed = file.Close();
-    const TransferStatus status = Classify(curl.get(), code, state.cancelled, state.writeFailed, state.received);
+    const TransferStatus status = state.tooLarge
+        ? TransferStatus::TooLarge
+        : Classify(curl.get(), code, state.cancelled, state.writeFailed, state.received);
     return status == TransferStatus::Ok && !closed ? TransferStatus::Failed : status;
 }

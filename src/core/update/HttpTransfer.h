@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-// Transfers of the update subsystem through libcurl: http and https, with
-// redirects followed. Synchronous on the calling thread; the observer is
+// Transfers of the update subsystem through libcurl: http and https only,
+// for the first request and every redirect it follows. Synchronous on the calling thread; the observer is
 // how the caller keeps its window alive and cancels.
 
 enum class TransferStatus {
@@ -17,6 +17,7 @@ enum class TransferStatus {
     NoAnswer,   // no server, refused, nothing sent back, or an HTTP error status
     Failed,     // the answer broke off or the local file could not be written
     Cancelled,  // the observer asked to stop
+    TooLarge,   // the file is, or was announced, larger than allowed
 };
 
 // Bytes handed to the file (and to the observer) at a time.
@@ -40,5 +41,10 @@ TransferStatus FetchBytes(const wxString& url, std::string& body);
 // answer is in, so that a window stays live and can cancel.
 TransferStatus FetchBytes(const wxString& url, std::string& body, const TransferObserver& observer);
 
-// Writes the remote file into path (created or truncated), chunk by chunk.
-TransferStatus DownloadToFile(const wxString& url, const wxString& path, const TransferObserver& observer);
+// Writes the remote file into path (created or truncated), chunk by chunk,
+// and stops once more than limit bytes have come.
+TransferStatus DownloadToFile(
+    const wxString& url, const wxString& path, const TransferObserver& observer, wxFileOffset limit);
+
+// Whether the address is one a transfer follows: http or https alone.
+bool IsTransferAddress(const wxString& url);

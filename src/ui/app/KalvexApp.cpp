@@ -14,6 +14,7 @@
 
 #include "app/Constants.h"
 #include "app/InstallLayout.h"
+#include "app/SettingsStore.h"
 #include "app/StateFolder.h"
 #include "app/WxMessageSink.h"
 #include "app/WxProgressSink.h"
@@ -46,6 +47,7 @@ bool KalvexApp::OnInit()
     SetAppName("Corvane");
     SetUpSettingsStore();
     m_settings.LoadSettings(SettingsConfig());
+    m_session.SetHistoryMemory(std::size_t(SettingsStore(SettingsConfig()).HistoryMegabytes()) << 20);
     m_printing = new CQDHtmlEasyPrinting("Corvane", nullptr);
 
     SetUpLanguage(ProgramInstallLayout().localeFolder);

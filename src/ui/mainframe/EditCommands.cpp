@@ -24,6 +24,18 @@ wxString StepLabel(const wxString& command, const wxString& step, const wxString
     return text + "\t" + accelerator;
 }
 
+// Once the oldest steps were let go to save memory, undo no longer reaches
+// back to the job's start: the menu tells how far it still does.
+wxString UndoLabel(const JobHistory& history)
+{
+    wxString step = history.UndoLabel();
+    if (history.CanUndo() && history.DroppedSteps() > 0) {
+        const int steps = static_cast<int>(history.UndoSteps());
+        step += " " + wxString::Format(wxPLURAL("(%d passo annullabile)", "(%d passi annullabili)", steps), steps);
+    }
+    return StepLabel(wxGETTEXT_IN_CONTEXT("undo", "Annulla"), step, "Ctrl-Z");
+}
+
 } // namespace
 
 void CMainFrame::BindEditCommands()
@@ -85,9 +97,8 @@ void CMainFrame::UpdateEditMenu()
     const struct {
         int id;
         wxString text;
-    } items[]
-        = {{wxID_UNDO, StepLabel(wxGETTEXT_IN_CONTEXT("undo", "Annulla"), Session().History().UndoLabel(), "Ctrl-Z")},
-            {wxID_REDO, StepLabel(_("Ripeti"), Session().History().RedoLabel(), "Ctrl-Y")}};
+    } items[] = {{wxID_UNDO, UndoLabel(Session().History())},
+        {wxID_REDO, StepLabel(_("Ripeti"), Session().History().RedoLabel(), "Ctrl-Y")}};
     for (const auto& item : items) {
         if (wxMenuItem* menuItem = bar->FindItem(item.id))
             SetItemLabelKeepingMnemonic(menuItem, item.text);
@@ -153,11 +164,12 @@ void CMainFrame::ShowChange(const JobChange* change, bool undone)
     ShowJob();
     ShowProfileLock();
     // The first window the step touched, or the one before a removed window.
-    const std::vector<CSerramento>& shown = undone ? change->windowsBefore : change->windowsAfter;
-    if (!shown.empty())
-        SelectWindow(change->position);
-    else if (change->position > 0)
-        SelectWindow(std::min(change->position, job.Serramenti.size()) - 1);
+    const std::size_t shown = undone ? change->CountBefore() : change->CountAfter();
+    const std::size_t position = change->Position();
+    if (shown > 0)
+        SelectWindow(position);
+    else if (position > 0)
+        SelectWindow(std::min(position, job.Serramenti.size()) - 1);
     UpdateTitle();
 }
 

@@ -6,6 +6,8 @@
 #include <wx/filename.h>
 #include <wx/translation.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -360,6 +362,21 @@ TEST_F(UpdateTest, ABadArchiveOrCatalogueNeverReplacesTheOldOne)
         {"not-a-database", ZipBytes({{"Zorvath.zvtdata", std::string(8192, 'q')}}), InstallResult::Rejected,
             DATA_ERROR},
         {"damaged-page", ZipBytes({{"Zorvath.zvtdata", damagedPage}}), InstallResult::Rejected, DATA_ERROR},
+        {"service-table-only", ZipBytes({{"Zorvath.zvtdata", DatabaseBytes(StructureDateSql("99999999"))}}),
+            InstallResult::Rejected,
+            std::string(DATA_ERROR) + "il catalogo non contiene: T_ARTICLES, T_ARTICLE_SHORT_DESCS, T_FINISHINGS, "},
+        {"one-column-missing",
+            ZipBytes({{"Zorvath.zvtdata",
+                DatabaseBytes(CompleteCatalogueSql("20300101") + "ALTER TABLE KVX_KIT_BASE DROP COLUMN H_MAX;")}}),
+            InstallResult::Rejected, std::string(DATA_ERROR) + "il catalogo non contiene: KVX_KIT_BASE.H_MAX\n"},
+        {"as-old-as-in-use", ZipBytes({{"Zorvath.zvtdata", CatalogueBytes("20200101", "same")}}),
+            InstallResult::Rejected,
+            "Il catalogo dell'aggiornamento (20200101) non e' piu' recente di quello in uso (20200101) e non viene "
+            "installato.\n"},
+        {"older-than-in-use", ZipBytes({{"Zorvath.zvtdata", CatalogueBytes("20191231", "older")}}),
+            InstallResult::Rejected,
+            "Il catalogo dell'aggiornamento (20191231) non e' piu' recente di quello in uso (20200101) e non viene "
+            "installato.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,6 +388,117 @@ TEST_F(UpdateTest, ABadArchiveOrCatalogueNeverReplacesTheOldOne)
         EXPECT_EQ(messages.Transcript().substr(0, c.transcript.size() + 7), "error: " + c.transcript);
         ExpectOldCatalogueInPlace();
     }
+}
+
+TEST_F(UpdateTest, DownloadsAndUnpackedCataloguesAreBounded)
+{
+    const std::string megabyte(1024 * 1024, 'm');
+    const wxString exact = Publish("big/exact.bin", megabyte);
+    const wxString over = Publish("big/over.bin", megabyte + "!");
+    const wxString piece = Publish("big/piece.bin", std::string(65536, 'e'));
+    const std::string tooLarge = "error: L'aggiornamento supera il limite di 1 MB e non viene installato.\n";
+    const struct {
+        const char* name;
+        wxString url;
+        bool downloads;
+    } cases[] = {
+        {"as large as allowed", s_server->Url() + exact, true},
+        {"one byte more, announced", s_server->Url() + over, false},
+        {"one byte more, unannounced", s_server->Url("nolength") + over, false},
+        {"without end", s_server->Url("endless") + piece, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        wxFileOffset most = 0;
+        TransferObserver observer;
+        observer.chunkWritten = [&](wxFileOffset received) {
+            most = std::max(most, received);
+            return true;
+        };
+        const wxString archive = DownloadUpdateFile(c.url, dir.File("tmp"), observer, 1);
+        EXPECT_LE(most, static_cast<wxFileOffset>(megabyte.size())) << "more was written than allowed";
+        if (c.downloads) {
+            EXPECT_EQ(ReadFileBytes(archive), megabyte);
+            EXPECT_EQ(messages.Transcript(), "");
+            wxRemoveFile(archive);
+        } else {
+            EXPECT_EQ(archive, wxString());
+            EXPECT_EQ(messages.Transcript(), tooLarge);
+        }
+        ExpectOldCatalogueInPlace();
+    }
+
+    // A small archive may unpack to a huge catalogue: it is stopped at the limit.
+    messages.Clear();
+    const std::string bomb = DeflatedZipBytes("Zorvath.zvtdata", *s_new + std::string(3 * 1024 * 1024, '\0'));
+    ASSERT_LT(bomb.size(), 100u * 1024);
+    const wxString name = Publish("big/bomb.zip", bomb);
+    const wxString archive = DownloadUpdateFile(s_server->Url() + name, dir.File("tmp"), TransferObserver(), 1);
+    ASSERT_FALSE(archive.empty());
+    EXPECT_EQ(InstallCatalogueArchive(archive, UpdateProof(), live, cataloguePath, archiveVersion, 1),
+        InstallResult::TooLarge);
+    wxRemoveFile(archive);
+    EXPECT_EQ(messages.Transcript(), tooLarge);
+    ExpectOldCatalogueInPlace();
+    // Within a larger limit the same archive is only a catalogue with slack at its end.
+    EXPECT_EQ(Update(s_server->Url() + name), InstallResult::Installed);
+    EXPECT_EQ(Marker(), "new");
+}
+
+TEST_F(UpdateTest, OnlyHttpAndHttpsAreFollowed)
+{
+    const wxString archive = Publish("dl/web.zip", ZipBytes({{"Zorvath.zvtdata", *s_new}}));
+    const wxString local = "file://" + s_www->File(archive);
+    // "127.0.0.1:<port>", where the test server listens.
+    const wxString authority = s_server->Url().Mid(7).BeforeFirst('/');
+    const wxString urls[] = {
+        local,
+        "FILE://" + s_www->File(archive),
+        "dict://" + authority + "/d:catalogue",
+        "gopher://" + authority + "/1" + archive,
+        "ftp://" + authority + "/" + archive,
+        s_server->Url("elsewhere") + local,
+        s_server->Url("elsewhere") + "gopher://" + authority + "/1plain/" + archive,
+    };
+    for (const wxString& url : urls) {
+        SCOPED_TRACE(url);
+        messages.Clear();
+        EXPECT_EQ(DownloadUpdateFile(url, dir.File("tmp"), TransferObserver()), wxString());
+        EXPECT_EQ(messages.Transcript(), "error: Errore leggendo il file remoto\n");
+        ExpectOldCatalogueInPlace();
+    }
+    // Neither is a version check made through another scheme, even with the files there.
+    Publish("local/" + ARCHIVE_VERSION_FILE, "20300101 web.zip");
+    Publish("local/" + PROGRAM_VERSION_FILE, "0.81 p");
+    messages.Clear();
+    EXPECT_FALSE(CheckForUpdates("file://" + s_www->File("local/"), "20200101", "0.81", {}).completed);
+    EXPECT_EQ(messages.Transcript(), "info: " + std::string(ARCHIVE_OLD_TEXT) + "\n");
+    // The same archive by http installs.
+    EXPECT_EQ(Update(s_server->Url() + archive), InstallResult::Installed);
+}
+
+TEST_F(UpdateTest, TheFilesOfKilledDownloadsGoAtTheNextOne)
+{
+    const wxString archive = Publish("dl/next.zip", ZipBytes({{"Zorvath.zvtdata", *s_new}}));
+    // Left by a download that was killed: nobody holds it.
+    WriteFileBytes(dir.File("tmp/KVXabandoned"), std::string(5000, 'p'));
+    // Another download still running holds its file locked.
+    WriteFileBytes(dir.File("tmp/KVXrunning"), "r");
+    const int running = open(dir.File("tmp/KVXrunning").fn_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX), 0);
+    // Not ours to remove.
+    WriteFileBytes(dir.File("tmp/other.txt"), "o");
+    ASSERT_EQ(symlink(dir.File("tmp/other.txt").fn_str(), dir.File("tmp/KVXlink").fn_str()), 0);
+
+    const wxString downloaded = DownloadUpdateFile(s_server->Url() + archive, dir.File("tmp"), TransferObserver());
+    ASSERT_FALSE(downloaded.empty());
+    EXPECT_EQ(ReadFileBytes(downloaded), ReadFileBytes(s_www->File(archive)));
+    wxRemoveFile(downloaded);
+    close(running);
+    EXPECT_EQ(FilesIn(dir.File("tmp")), (std::vector<wxString>{"KVXlink", "KVXrunning", "other.txt"}));
+    EXPECT_EQ(messages.Transcript(), "");
 }
 
 namespace {

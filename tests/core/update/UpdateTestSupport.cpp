@@ -14,12 +14,33 @@ std::string CatalogueBytes(const wxString& date, const wxString& marker)
 {
     TempDir dir;
     // Enough rows for several pages, so damage in the middle of the file hits table data.
-    wxString sql = StructureDateSql(date) + "CREATE TABLE MARKER (NAME TEXT);INSERT INTO MARKER VALUES ('" + marker
+    wxString sql = CompleteCatalogueSql(date) + "CREATE TABLE MARKER (NAME TEXT);INSERT INTO MARKER VALUES ('" + marker
         + "');CREATE TABLE FILLER (TEXT TEXT);";
     for (int i = 0; i < 60; ++i)
         sql += "INSERT INTO FILLER VALUES ('" + wxString('x', 400) + "');";
     CreateCatalogueFile(dir.File("c.zvtdata"), sql);
     return ReadFileBytes(dir.File("c.zvtdata"));
+}
+
+std::string DatabaseBytes(const wxString& sql)
+{
+    TempDir dir;
+    CreateCatalogueFile(dir.File("d.zvtdata"), sql);
+    return ReadFileBytes(dir.File("d.zvtdata"));
+}
+
+std::string DeflatedZipBytes(const wxString& name, const std::string& bytes)
+{
+    wxMemoryOutputStream memory;
+    {
+        wxZipOutputStream zip(memory, 9);
+        zip.PutNextEntry(name);
+        zip.Write(bytes.data(), bytes.size());
+        zip.Close();
+    }
+    std::string out(memory.GetLength(), '\0');
+    memory.CopyTo(out.data(), out.size());
+    return out;
 }
 
 std::string ZipBytes(const std::vector<std::pair<wxString, std::string>>& entries)
