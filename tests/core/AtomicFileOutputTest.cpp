@@ -1,11 +1,14 @@
 // The safe writer's steps beyond a plain save: a new file checked before it
 // takes its place, a backup of the old one, a writer that patches what it
-// wrote, and a link replaced rather than followed.
+// wrote, a link replaced rather than followed, and files in shared folders
+// that keep their owner, group and mode.
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -122,6 +125,122 @@ TEST(AtomicFileOutput, ALinkIsFollowedOrReplacedAsAsked)
         EXPECT_EQ(S_ISLNK(st.st_mode), follow);
         EXPECT_EQ(ReadFileBytes(real), follow ? "new" : "old");
         EXPECT_EQ(ReadFileBytes(path), "new");
+    }
+}
+
+struct stat StatOf(const wxString& path)
+{
+    struct stat st { };
+    EXPECT_EQ(stat(path.fn_str(), &st), 0);
+    return st;
+}
+
+// Giving files to other users takes the administrator.
+#define SKIP_UNLESS_ADMINISTRATOR()                                                                                    \
+    if (geteuid() != 0)                                                                                                \
+    GTEST_SKIP() << "needs to hand files to other users"
+
+TEST(AtomicFileOutput, AFileInASharedFolderKeepsItsOwnerGroupAndMode)
+{
+    SKIP_UNLESS_ADMINISTRATOR();
+    const struct {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool sameFile; // written over in place rather than replaced
+    } cases[] = {
+        {"another user's file", 4321, 4322, 0640, true},
+        {"our file in another group", 0, 4322, 0660, false},
+        {"our file in our group", 0, 0, 0604, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const wxString target = dir.File("villa.zvt");
+        WriteFileBytes(target, std::string(300 * 1024, 'o')); // longer than the new content
+        ASSERT_EQ(chown(target.fn_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod(target.fn_str(), c.mode), 0);
+        const struct stat before = StatOf(target);
+        AtomicFileOutput output(Fs(target));
+        ASSERT_TRUE(output.Write("new", 3) && output.Commit());
+        EXPECT_EQ(ReadFileBytes(target), "new");
+        const struct stat after = StatOf(target);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_gid, c.group);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
+        EXPECT_EQ(output.Written().st_ino, after.st_ino);
+        EXPECT_EQ(output.Written().st_size, 3);
+        EXPECT_EQ(CountFilesIn(dir.Path()), 1u);
+    }
+}
+
+TEST(AtomicFileOutput, AFailureWritingInPlacePutsTheOldContentBack)
+{
+    SKIP_UNLESS_ADMINISTRATOR();
+    TempDir dir;
+    const wxString target = dir.File("villa.zvt");
+    const std::string old(300 * 1024, 'o');
+    WriteFileBytes(target, old);
+    ASSERT_EQ(chown(target.fn_str(), 4321, 4321), 0);
+    {
+        FailWritesAt failure(AtomicWriteStep::InPlace);
+        AtomicFileOutput output(Fs(target));
+        ASSERT_TRUE(output.Write("new", 3));
+        EXPECT_FALSE(output.Commit());
+        EXPECT_EQ(output.Failure().step, AtomicWriteStep::Rename);
+    }
+    EXPECT_EQ(ReadFileBytes(target), old);
+    EXPECT_EQ(StatOf(target).st_uid, 4321u);
+    EXPECT_EQ(CountFilesIn(dir.Path()), 1u);
+}
+
+TEST(AtomicFileOutput, AFolderThatTakesNoNewFileOrRenameStillTakesAWritableFilesSave)
+{
+    SKIP_UNLESS_ADMINISTRATOR();
+    constexpr uid_t USER = 4321;
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        uid_t fileOwner;
+        mode_t fileMode;
+        bool saved;
+    } cases[] = {
+        {"a folder the user cannot write", 0755, USER, 0644, true},
+        {"a sticky folder, another user's file", 01777, USER + 1, 0666, true},
+        {"a folder the user cannot write, a read-only file", 0755, USER, 0444, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_EQ(chmod(dir.Path().fn_str(), 0755), 0);
+        const wxString folder = dir.File("shared");
+        ASSERT_EQ(mkdir(folder.fn_str(), 0755), 0);
+        const wxString target = folder + "/villa.zvt";
+        WriteFileBytes(target, "old content");
+        ASSERT_EQ(chown(target.fn_str(), c.fileOwner, c.fileOwner), 0);
+        ASSERT_EQ(chmod(target.fn_str(), c.fileMode), 0);
+        ASSERT_EQ(chmod(folder.fn_str(), c.folderMode), 0);
+        const struct stat before = StatOf(target);
+        // The save as that user, in a process of its own.
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(USER) != 0 || setuid(USER) != 0)
+                _exit(3);
+            AtomicFileOutput output(Fs(target));
+            _exit(output.Write("new", 3) && output.Commit() ? 0 : 2);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.saved ? 0 : 2);
+        EXPECT_EQ(ReadFileBytes(target), c.saved ? "new" : "old content");
+        const struct stat after = StatOf(target);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, c.fileOwner);
+        EXPECT_EQ(after.st_mode & 07777, c.fileMode);
+        EXPECT_EQ(CountFilesIn(folder), 1u);
     }
 }
 

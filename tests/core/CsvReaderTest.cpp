@@ -58,6 +58,13 @@ TEST(CsvReaderTest, ReadsWhatSpreadsheetsWrite)
         {"UTF-8 text", "Nome\nCamera \xC3\xA8 \xE2\x82\xAC\n", "1:Nome\n2:Camera \xC3\xA8 \xE2\x82\xAC\n"},
         {"the highest code points", "Nome\n\xEF\xBF\xBD \xF4\x8F\xBF\xBF\n",
             "1:Nome\n2:\xEF\xBF\xBD \xF4\x8F\xBF\xBF\n"},
+        {"CR alone ends a record, also inside quotes and mixed with the others",
+            "Nome;Quantita\rCucina;2\r\rSala;1\r\n\"Due\rrighe\";3\nFine;4\r",
+            "1:Nome|Quantita\n2:Cucina|2\n4:Sala|1\n5:Due\nrighe|3\n7:Fine|4\n"},
+        {"the separator is looked for on a CR-only first line only", "Nome\rA;B\r", "1:Nome\n2:A;B\n"},
+        {"a field of the largest length, quoted or not",
+            "A;B\n" + std::string(MAX_CSV_FIELD_BYTES, 'x') + ";\"" + std::string(MAX_CSV_FIELD_BYTES, 'y') + "\"\n",
+            "1:A|B\n2:" + std::string(MAX_CSV_FIELD_BYTES, 'x') + "|" + std::string(MAX_CSV_FIELD_BYTES, 'y') + "\n"},
         {"nothing at all", "", ""},
         {"only a byte-order mark and line ends", "\xEF\xBB\xBF\r\n\n", ""},
     };
@@ -89,11 +96,50 @@ TEST(CsvReaderTest, RefusesBrokenQuotesAndText)
             "riga 2, colonna 1: il testo non e' in UTF-8\n"
             "riga 3, colonna 2: il testo non e' in UTF-8\n"
             "riga 4, colonna 2: il testo non e' in UTF-8\n"},
+        {"a field one byte too long, quoted or not, a quoted one cut by a line end",
+            "A;B\n" + std::string(MAX_CSV_FIELD_BYTES + 1, 'x') + ";1\n2;\"" + std::string(MAX_CSV_FIELD_BYTES, 'y')
+                + "\n\"\n",
+            "riga 2, colonna 1: il campo supera 1024 byte\nriga 3, colonna 2: il campo supera 1024 byte\n"},
+        {"control characters and the non-characters XML cannot carry",
+            "A;B;C\nx" + std::string(1, '\0')
+                + "y;\x1B[31m;ok\n\x7F;\xC2\x85;\xEF\xBF\xBE\n\xEF\xBF\xBF;\"a\rb\";\"\x0B\"\n",
+            "riga 2, colonna 1: carattere non ammesso U+0000\n"
+            "riga 2, colonna 2: carattere non ammesso U+001B\n"
+            "riga 3, colonna 1: carattere non ammesso U+007F\n"
+            "riga 3, colonna 2: carattere non ammesso U+0085\n"
+            "riga 3, colonna 3: carattere non ammesso U+FFFE\n"
+            "riga 4, colonna 1: carattere non ammesso U+FFFF\n"
+            "riga 5, colonna 3: carattere non ammesso U+000B\n"},
     };
     for (const ProblemCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Problems(Parse(c.text)), c.problems);
     }
+}
+
+TEST(CsvReaderTest, ListsTheFirstProblemsAndCountsTheRest)
+{
+    std::string text = "A;B\n";
+    for (int i = 0; i < 25; ++i)
+        text += "\xFF;ok\n";
+    const CsvTable table = Parse(text);
+    ASSERT_EQ(table.problems.size(), MAX_LISTED_PROBLEMS);
+    EXPECT_EQ(table.problems.front(), "riga 2, colonna 1: il testo non e' in UTF-8");
+    EXPECT_EQ(table.problems.back(), "riga 21, colonna 1: il testo non e' in UTF-8");
+    EXPECT_EQ(table.unlistedProblems, 5u);
+}
+
+TEST(CsvReaderTest, StopsAfterTheRecordsAsked)
+{
+    const std::string text = "A\n1\n\n2\n";
+    const CsvTable cut = ParseCsv(text.data(), text.size(), 2);
+    EXPECT_EQ(Rows(cut), "1:A\n2:1\n");
+    EXPECT_TRUE(cut.moreRecords);
+
+    const CsvTable whole = ParseCsv(text.data(), text.size(), 3);
+    EXPECT_EQ(Rows(whole), "1:A\n2:1\n4:2\n");
+    EXPECT_FALSE(whole.moreRecords);
+    EXPECT_FALSE(ParseCsv("A\n\n", 3, 1).moreRecords); // only empty lines after the last one
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "TempDir.h"
+#include "document/CsvReader.h"
 #include "document/WindowListImport.h"
 
 namespace {
@@ -158,6 +162,78 @@ TEST(WindowListImportTest, ReadsAFileAndSaysWhyNot)
     EXPECT_EQ(Problems(none), "Impossibile leggere il file: No such file or directory\n");
     EXPECT_EQ(WindowListRefusal(missing, none.problems),
         "Nessun serramento importato da " + missing + ":\nImpossibile leggere il file: No such file or directory");
+}
+
+TEST(WindowListImportTest, ListsTwentyProblemsAndCountsTheRest)
+{
+    std::string text = "Nome;Quantita\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "A;x\n";
+    const WindowListImport list = Import(text);
+    ASSERT_EQ(list.problems.size(), MAX_LISTED_PROBLEMS + 1);
+    EXPECT_EQ(list.problems[0], "riga 2, colonna 2 (Quantita): \"x\" non e' un numero intero");
+    EXPECT_EQ(list.problems[19], "riga 21, colonna 2 (Quantita): \"x\" non e' un numero intero");
+    EXPECT_EQ(list.problems[20], "... e altri 19980 problemi");
+    EXPECT_TRUE(list.windows.empty());
+
+    // The reader's own problems are counted the same way; one left out is said in the singular.
+    std::string broken = "Nome\n";
+    for (int i = 0; i < 21; ++i)
+        broken += "\x1B\n";
+    const WindowListImport cut = Import(broken);
+    ASSERT_EQ(cut.problems.size(), MAX_LISTED_PROBLEMS + 1);
+    EXPECT_EQ(cut.problems[0], "riga 2, colonna 1: carattere non ammesso U+001B");
+    EXPECT_EQ(cut.problems[20], "... e 1 altro problema");
+
+    // Exactly twenty: no count line.
+    std::string twenty = "Nome;Quantita\n";
+    for (int i = 0; i < 20; ++i)
+        twenty += "A;x\n";
+    EXPECT_EQ(Import(twenty).problems.size(), MAX_LISTED_PROBLEMS);
+}
+
+TEST(WindowListImportTest, RefusesMoreRowsThanAJobHolds)
+{
+    std::string text = "Nome\n";
+    for (std::size_t i = 0; i < MAX_WINDOW_LIST_ROWS; ++i)
+        text += "A\n";
+    EXPECT_EQ(Import(text).windows.size(), MAX_WINDOW_LIST_ROWS);
+
+    const WindowListImport more = Import(text + "\nB\n\n");
+    EXPECT_EQ(Problems(more), "l'elenco contiene piu' di 20000 serramenti, troppi per una commessa\n");
+    EXPECT_TRUE(more.windows.empty());
+}
+
+struct MaxBytesGuard {
+    explicit MaxBytesGuard(std::size_t bytes) { SetMaxWindowListBytesForTesting(bytes); }
+    ~MaxBytesGuard() { SetMaxWindowListBytesForTesting(0); }
+};
+
+TEST(WindowListImportTest, RefusesUnreadWhatIsNoListOrTooLarge)
+{
+    EXPECT_EQ(MaxWindowListBytes(), MAX_WINDOW_LIST_ROWS * 2048);
+    TempDir dir;
+    const std::string text = "Nome\nA\nB\n"; // 9 bytes
+    const wxString path = dir.File("lista.csv");
+    WriteFileBytes(path, text);
+    const std::string tooLarge = "il file supera 8 byte, piu' di quanti ne occupino 20000 serramenti\n";
+    {
+        const MaxBytesGuard guard(9);
+        EXPECT_EQ(ImportWindowListFile(path).windows.size(), 2u);
+        EXPECT_EQ(Import(text).windows.size(), 2u);
+    }
+    {
+        const MaxBytesGuard guard(8);
+        EXPECT_EQ(Problems(ImportWindowListFile(path)), tooLarge);
+        EXPECT_EQ(Problems(Import(text)), tooLarge);
+    }
+
+    const wxString fifo = dir.File("coda.csv");
+    ASSERT_EQ(mkfifo(fifo.fn_str(), 0600), 0);
+    const std::string notRegular = "Impossibile leggere il file: non e' un file regolare\n";
+    EXPECT_EQ(Problems(ImportWindowListFile(fifo)), notRegular); // no writer: returns at once
+    EXPECT_EQ(Problems(ImportWindowListFile("/dev/zero")), notRegular);
+    EXPECT_EQ(Problems(ImportWindowListFile(dir.Path())), "Impossibile leggere il file: Is a directory\n");
 }
 
 } // namespace

@@ -158,6 +158,52 @@ class Import(test_cli.CliCase):
                     with open(self.out, encoding="utf-8") as f:
                         self.assertEqual(f.read(), existing)
 
+    def assert_refused(self, run, path, problems):
+        self.assertEqual(run.returncode, 1, run.stderr)
+        self.assertEqual(run.stdout, "")
+        self.assertEqual(run.stderr, "CORVANE error: Nessun serramento importato da %s:\n%s" % (path, problems))
+        self.assertFalse(os.path.exists(self.out))
+
+    def test_cr_line_ends_read_as_line_ends(self):
+        lf = self.cli("import", self.write("lf.csv", COMMA_LIST), "--job", self.base, "--output", self.out)
+        self.assertEqual(lf.returncode, 0, lf.stderr)
+        expected = windows_of(self.out)
+        cr_out = os.path.join(self.tmp, "cr.zvt")
+        cr = self.cli("import", self.write("cr.csv", COMMA_LIST.replace("\n", "\r")), "--job", self.base,
+                      "--output", cr_out)
+        self.assertEqual(cr.returncode, 0, cr.stderr)
+        self.assertEqual(cr.stdout, lf.stdout)
+        self.assertEqual(windows_of(cr_out), expected)
+
+    def test_a_long_list_of_problems_names_the_first_twenty_and_counts_the_rest(self):
+        bad = self.write("bad.csv", "Nome;Quantita\n" + "A;x\n" * 20000)
+        run = self.cli("import", bad, "--job", self.base, "--output", self.out)
+        problems = "".join("riga %d, colonna 2 (Quantita): \"x\" non è un numero intero\n" % line
+                           for line in range(2, 22))
+        self.assert_refused(run, bad, problems + "... e altri 19980 problemi\n")
+
+    def test_control_characters_and_long_fields_are_refused_and_never_printed(self):
+        bad = self.write("bad.csv", "Nome;Quantita\nSala\x1b[2J;1\nA\x00B;1\nC;\"\ufffe\"\n" + "x" * 2000 + ";1\n")
+        run = self.cli("import", bad, "--job", self.base, "--output", self.out)
+        self.assert_refused(run, bad, "riga 2, colonna 1: carattere non ammesso U+001B\n"
+                                      "riga 3, colonna 1: carattere non ammesso U+0000\n"
+                                      "riga 4, colonna 2: carattere non ammesso U+FFFE\n"
+                                      "riga 5, colonna 1: il campo supera 1024 byte\n")
+
+    def test_what_is_not_a_list_is_refused_unread(self):
+        fifo = os.path.join(self.tmp, "pipe.csv")
+        os.mkfifo(fifo)
+        big = os.path.join(self.tmp, "big.csv")
+        with open(big, "wb") as f:
+            f.write(b"Nome\n")
+            f.truncate(1 << 30)  # sparse: a gigabyte that takes no room
+        for path, problem in [(fifo, "Impossibile leggere il file: non e' un file regolare\n"),
+                              ("/dev/zero", "Impossibile leggere il file: non e' un file regolare\n"),
+                              (big, "il file supera 40960000 byte, piu' di quanti ne occupino 20000 serramenti\n")]:
+            with self.subTest(path=path):
+                run = self.cli("import", path, "--job", self.base, "--output", self.out)
+                self.assert_refused(run, path, problem)
+
     def test_failures(self):
         good = self.write("good.csv", COMMA_LIST)
         missing = os.path.join(self.tmp, "none.csv")

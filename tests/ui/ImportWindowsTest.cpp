@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "AppFixture.h"
@@ -76,4 +78,36 @@ TEST_F(ImportWindowsTest, ABadListOrACancelChangesNothing)
     EXPECT_EQ(Names(), "Cucina;");
     EXPECT_FALSE(wxGetApp().m_session.History().CanUndo());
     EXPECT_EQ(frame->GetTitle(), path + " - CORVANE");
+}
+
+TEST_F(ImportWindowsTest, ALongListOfProblemsShowsTheFirstTwentyAndCountsTheRest)
+{
+    const wxString list = app.dir.File("lista.csv");
+    std::string text = "Nome;Quantita\r";
+    for (int i = 0; i < 20000; ++i)
+        text += "A;x\r"; // CR alone ends each line
+    WriteFileBytes(list, text);
+    app.openPaths = {list};
+    frame->ImportWindows();
+    ASSERT_EQ(app.messages.Messages().size(), 1u);
+    const wxArrayString lines = wxSplit(app.messages.Messages()[0].text, '\n', '\0');
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "Nessun serramento importato da " + list + ":");
+    EXPECT_EQ(lines[1], "riga 2, colonna 2 (Quantita): \"x\" non e' un numero intero");
+    EXPECT_EQ(lines[20], "riga 21, colonna 2 (Quantita): \"x\" non e' un numero intero");
+    EXPECT_EQ(lines[21], "... e altri 19980 problemi");
+    EXPECT_EQ(Names(), "Cucina;");
+    EXPECT_FALSE(wxGetApp().m_session.History().CanUndo());
+}
+
+TEST_F(ImportWindowsTest, APipeIsRefusedWithoutWaitingForAWriter)
+{
+    const wxString pipe = app.dir.File("coda.csv");
+    ASSERT_EQ(mkfifo(pipe.fn_str(), 0600), 0);
+    app.openPaths = {pipe};
+    frame->ImportWindows();
+    EXPECT_EQ(app.messages.Transcript(),
+        "error: Nessun serramento importato da " + std::string(pipe.utf8_str())
+            + ":\nImpossibile leggere il file: non e' un file regolare\n");
+    EXPECT_EQ(Names(), "Cucina;");
 }

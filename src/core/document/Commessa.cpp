@@ -75,6 +75,7 @@ bool CCommessa::Save(const wxString& path, JobFileCache& cache)
         ShowErrorBox(_("Impossibile salvare il file") + "\n" + path + "\n" + reason);
         return false;
     }
+    RemoveLeftoverTemporaries(std::string(path.fn_str()));
     AtomicFileOutput output{std::string(path.fn_str())};
     const bool written
         = snapshot.WriteTo([&output](const char* data, std::size_t size) { return output.Write(data, size); },
@@ -85,6 +86,7 @@ bool CCommessa::Save(const wxString& path, JobFileCache& cache)
         return false;
     }
     FilePath = path;
+    FileVersion = FileIdentity::From(output.Written());
     return true;
 }
 
@@ -94,6 +96,8 @@ bool CCommessa::Load(const wxString& path)
         ShowErrorBox(_("Il file specificato e' inesistente"));
         return false;
     }
+    // Taken before reading: a change while it is read shows at the next save.
+    const FileIdentity version = FileIdentity::Of(path);
     CCommessa loaded;
     wxString reason;
     const JobFileError error = ReadJobFile(path, loaded, reason);
@@ -113,5 +117,6 @@ bool CCommessa::Load(const wxString& path)
     Profilo = loaded.Profilo;
     Serramenti = std::move(loaded.Serramenti);
     FilePath = path;
+    FileVersion = version;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "document/JobFileGuard.h"
 #include "document/Serramento.h"
 
 class JobFileCache;
@@ -30,8 +31,10 @@ public:
     void ReplaceSerramenti(std::size_t index, std::size_t count, const std::vector<CSerramento>& serramenti);
 
     // Writes the job file safely (temporary file renamed over the target),
-    // with progress. On success sets FilePath; on failure shows an error,
-    // leaves any old file and FilePath as they were, returns false.
+    // with progress. On success sets FilePath and FileVersion; on failure
+    // shows an error, leaves any old file, FilePath and FileVersion as they
+    // were, returns false. Either way the temporary files an earlier save of
+    // path left when it was killed are gone.
     bool Save(const wxString& path);
     // The same taking the windows' parts from cache, which keeps the parts
     // it had to serialise (the job's history's cache: JobHistory::FileCache).
@@ -39,9 +42,13 @@ public:
 
     // Reads the job file, with progress the user may stop. On failure shows
     // one error and leaves the job untouched; stopped, it shows nothing.
+    // Loaded, FileVersion is the file's as it was read.
     bool Load(const wxString& path);
 
     wxString FilePath;
+    // The file at FilePath as this job last read or wrote it: another
+    // program's change since shows as a different one.
+    FileIdentity FileVersion;
     // Whether the job has changes its file lacks: its history's answer, set
     // by the job's session after every command (JobSession), never by hand.
     bool Modificata = false;

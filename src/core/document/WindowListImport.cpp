@@ -1,6 +1,11 @@
 #include "document/WindowListImport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <wx/intl.h>
+#include <wx/numformatter.h>
+
+#include <cerrno>
 
 #include <climits>
 #include <cstdint>
@@ -9,8 +14,18 @@
 #include "app/PosixFile.h"
 #include "document/CsvReader.h"
 #include "document/JobFileFields.h"
+#include "document/JobFileLimits.h"
 
 namespace {
+
+std::size_t g_maxBytesForTesting = 0;
+
+wxString TooLarge()
+{
+    return wxString::Format(_("il file supera %s byte, piu' di quanti ne occupino %s serramenti"),
+        wxNumberFormatter::ToString(static_cast<wxLongLong_t>(MaxWindowListBytes())),
+        wxNumberFormatter::ToString(static_cast<long>(MAX_WINDOW_LIST_ROWS)));
+}
 
 using Kind = WindowField::Kind;
 
@@ -82,13 +97,21 @@ public:
             ReadRow(table.rows[i]);
     }
 
+    std::size_t Unlisted() const { return m_unlisted; }
+
 private:
     struct Column {
         wxString name; // as the header writes it
         const WindowField* field = nullptr;
     };
 
-    void Problem(const wxString& text) { m_result.problems.push_back(text); }
+    void Problem(const wxString& text)
+    {
+        if (m_result.problems.size() < MAX_LISTED_PROBLEMS)
+            m_result.problems.push_back(text);
+        else
+            ++m_unlisted;
+    }
 
     void ReadHeader(const CsvRow& header)
     {
@@ -155,31 +178,99 @@ private:
 
     WindowListImport& m_result;
     std::vector<Column> m_columns;
+    std::size_t m_unlisted = 0;
 };
 
+// Listed as read, then one line counting the problems left out.
+void SetProblems(WindowListImport& result, std::vector<wxString> listed, std::size_t unlisted)
+{
+    result.problems = std::move(listed);
+    if (unlisted > 0)
+        result.problems.push_back(
+            wxString::Format(wxPLURAL("... e %s altro problema", "... e altri %s problemi", unlisted),
+                wxNumberFormatter::ToString(static_cast<wxLongLong_t>(unlisted))));
+}
+
+wxString ReadFailure(const wxString& reason) { return wxString::Format(_("Impossibile leggere il file: %s"), reason); }
+
 } // namespace
+
+std::size_t MaxWindowListBytes()
+{
+    return g_maxBytesForTesting != 0 ? g_maxBytesForTesting
+                                     : static_cast<std::size_t>(MAX_WINDOW_LIST_ROWS * JOB_FILE_BYTES_PER_RECORD);
+}
+
+void SetMaxWindowListBytesForTesting(std::size_t bytes) { g_maxBytesForTesting = bytes; }
 
 WindowListImport ImportWindowList(const char* data, std::size_t size)
 {
     WindowListImport result;
-    const CsvTable table = ParseCsv(data, size);
-    if (!table.problems.empty()) {
-        result.problems = table.problems;
+    if (size > MaxWindowListBytes()) {
+        result.problems.push_back(TooLarge());
         return result;
     }
-    ListReader(result).Read(table);
-    if (!result.problems.empty())
+    // The header and one record more than a list may hold, to know there are too many.
+    CsvTable table = ParseCsv(data, size, MAX_WINDOW_LIST_ROWS + 2);
+    if (table.moreRecords || table.rows.size() > MAX_WINDOW_LIST_ROWS + 1) {
+        result.problems.push_back(
+            wxString::Format(_("l'elenco contiene piu' di %s serramenti, troppi per una commessa"),
+                wxNumberFormatter::ToString(static_cast<long>(MAX_WINDOW_LIST_ROWS))));
+        return result;
+    }
+    if (!table.problems.empty()) {
+        SetProblems(result, std::move(table.problems), table.unlistedProblems);
+        return result;
+    }
+    ListReader reader(result);
+    reader.Read(table);
+    if (!result.problems.empty()) {
         result.windows.clear();
+        SetProblems(result, std::move(result.problems), reader.Unlisted());
+    }
     return result;
 }
 
 WindowListImport ImportWindowListFile(const wxString& path)
 {
-    std::string bytes;
-    wxString error;
-    if (!ReadWholeFile(path, bytes, error)) {
-        WindowListImport failed;
-        failed.problems.push_back(wxString::Format(_("Impossibile leggere il file: %s"), error));
+    WindowListImport failed;
+    // Not blocking on opening, for a named pipe without a writer: it is refused below.
+    const UniqueFd file(open(path.fn_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st;
+    if (!file.IsOpen() || fstat(file.Get(), &st) != 0) {
+        failed.problems.push_back(ReadFailure(SystemErrorText(errno)));
+        return failed;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        failed.problems.push_back(ReadFailure(SystemErrorText(EISDIR)));
+        return failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        failed.problems.push_back(ReadFailure(_("non e' un file regolare")));
+        return failed;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > MaxWindowListBytes()) {
+        failed.problems.push_back(TooLarge());
+        return failed;
+    }
+    const int flags = fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        failed.problems.push_back(ReadFailure(SystemErrorText(errno)));
+        return failed;
+    }
+    // One byte more than allowed, for a file that grew since it was looked at.
+    std::string bytes(MaxWindowListBytes() + 1 < static_cast<std::size_t>(st.st_size) + 1
+            ? MaxWindowListBytes() + 1
+            : static_cast<std::size_t>(st.st_size) + 1,
+        '\0');
+    const ssize_t n = ReadUpTo(file.Get(), &bytes[0], bytes.size());
+    if (n < 0) {
+        failed.problems.push_back(ReadFailure(SystemErrorText(errno)));
+        return failed;
+    }
+    bytes.resize(static_cast<std::size_t>(n));
+    if (bytes.size() > MaxWindowListBytes()) {
+        failed.problems.push_back(TooLarge());
         return failed;
     }
     return ImportWindowList(bytes.data(), bytes.size());

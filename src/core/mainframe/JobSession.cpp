@@ -8,6 +8,7 @@
 #include "app/AppSettings.h"
 #include "app/BlankText.h"
 #include "app/Constants.h"
+#include "document/AtomicFileWriter.h"
 #include "document/Autosave.h"
 #include "document/WindowListImport.h"
 
@@ -23,6 +24,7 @@ JobSession::~JobSession() = default;
 
 void JobSession::Reset()
 {
+    m_fileLock.Release();
     m_job = std::make_unique<CCommessa>();
     m_history.Clear();
     SettleProfileLock();
@@ -39,12 +41,19 @@ void JobSession::StartNew()
 
 bool JobSession::Open(const wxString& path)
 {
+    RemoveLeftoverTemporaries(std::string(path.fn_str()));
     auto loaded = std::make_unique<CCommessa>();
     if (!loaded->Load(path))
         return false;
     Adopt(std::move(loaded));
     DropAutosave();
+    m_fileLock.Take(path);
     return true;
+}
+
+std::optional<JobLockHolder> JobSession::OpenElsewhere(const wxString& path) const
+{
+    return JobFileLock::HeldElsewhere(path);
 }
 
 void JobSession::Adopt(std::unique_ptr<CCommessa> job)
@@ -64,6 +73,8 @@ void JobSession::Recover(std::unique_ptr<CCommessa> recovered)
         m_history.ClearRecovered(fromFile, *recovered);
     else
         m_history.ClearUnsaved();
+    // What it was read from is the autosave: its file's version is the one there now.
+    recovered->FileVersion = fromFile.FileVersion;
     m_job = std::move(recovered);
     SettleProfileLock();
     ShowModified();
@@ -104,11 +115,15 @@ bool JobSession::Save(const wxString& path, const wxString& cliente, const wxStr
     }
     m_history.MarkSaved();
     DropAutosave();
+    if (!m_fileLock.IsHeld() || m_fileLock.JobPath() != path)
+        m_fileLock.Take(path);
     m_settings.EstrusoreID = job.Estrusore;
     m_settings.ProfiloID = job.Profilo;
     ShowModified();
     return true;
 }
+
+bool JobSession::ChangedOnDisk() const { return m_job && FileChangedSince(m_job->FileVersion, m_job->FilePath); }
 
 const JobChange* JobSession::SetClient(const wxString& cliente)
 {

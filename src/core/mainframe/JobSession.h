@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "document/Autosave.h"
 #include "document/Commessa.h"
+#include "document/JobFileGuard.h"
 #include "document/JobHistory.h"
 #include "document/Serramento.h"
 #include "window/JobRecompute.h"
@@ -55,7 +57,11 @@ public:
     void StartNew();
     // The file read into a new job, which becomes current only when it
     // loaded (the loader has told the user why not); its choices locked.
+    // The job's file stays locked as open here until another job starts,
+    // and what killed saves left beside it goes.
     bool Open(const wxString& path);
+    // Another running program with the job at path open: ask before opening.
+    std::optional<JobLockHolder> OpenElsewhere(const wxString& path) const;
     // A job whose file was read elsewhere (the command-line tool's).
     void Adopt(std::unique_ptr<CCommessa> job);
     // Work taken back from an autosave: modified, and one undoable step over
@@ -75,7 +81,12 @@ public:
     // Writes the job with the header's texts to path; on success it is
     // saved there, the autosave goes and the next new job starts with its
     // extruder and profile. A failed save changes nothing and stays modified.
+    // It asks nothing: the caller asks first when ChangedOnDisk.
     bool Save(const wxString& path, const wxString& cliente, const wxString& descrizione);
+    // Whether the job's file was written or replaced by someone else since
+    // this job read or saved it: saving over it would lose their change.
+    bool ChangedOnDisk() const;
+    const JobFileLock& FileLock() const { return m_fileLock; }
 
     // --- header edits; each is an undo step, or nothing when nothing changes
     const JobChange* SetClient(const wxString& cliente);
@@ -131,5 +142,6 @@ private:
     CAppSettings& m_settings;
     JobHistory m_history;
     std::unique_ptr<Autosave> m_autosave;
+    JobFileLock m_fileLock;
     bool m_profileLocked = false;
 };

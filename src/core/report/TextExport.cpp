@@ -15,9 +15,19 @@
 
 namespace {
 
+// A spreadsheet opening the file would take a text starting with one of
+// these for a formula and run it; the apostrophe before it makes it text.
+bool ReadAsFormula(const wxString& text)
+{
+    if (text.empty())
+        return false;
+    const wxUniChar first = text[0];
+    return first == '=' || first == '+' || first == '-' || first == '@';
+}
+
 wxString Quoted(const wxString& text)
 {
-    wxString inner = text;
+    wxString inner = ReadAsFormula(text) ? "'" + text : text;
     inner.Replace("\"", "\"\"");
     return "\"" + inner + "\"";
 }

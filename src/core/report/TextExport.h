@@ -9,7 +9,8 @@
 // The order totals as a comma-separated text file: UTF-8 without byte-order
 // mark, CR LF after every line, a header "Codice,Pz,Descrizione,Conf"
 // (translated), then per entry in key order: "code[ finish]",total,"description",pieces
-// with inner double quotes doubled. With packs, a fifth unquoted field
+// with inner double quotes doubled and an apostrophe before a text starting
+// with "=", "+", "-" or "@", which a spreadsheet would run as a formula. With packs, a fifth unquoted field
 // "Confezioni" (translated) holds PacksToOrder, empty when it is 0.
 std::string OrderTextBytes(const OrderTotals& totals, bool packs = false);
 

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/Constants.h"
 #include "app/DroppedFiles.h"
@@ -145,6 +146,13 @@ void CMainFrame::OpenRecent(int index)
 // The file is read into a new job, which becomes current only when it loaded.
 bool CMainFrame::OpenJobFile(const wxString& path)
 {
+    if (const std::optional<JobLockHolder> holder = Session().OpenElsewhere(path)) {
+        if (!AskYesNoBox(wxString::Format(_("La commessa %s e' gia' aperta in un altro programma (utente %s, computer "
+                                            "%s, processo %ld).\n\nSe la salvano entrambi, le modifiche di uno "
+                                            "dei due vanno perse. Vuoi aprirla comunque?"),
+                path, holder->user, holder->host, holder->pid)))
+            return false;
+    }
     if (!Session().Open(path))
         return false;
     ShowJob();
@@ -189,7 +197,20 @@ bool CMainFrame::SaveJobTo(bool askPath)
 {
     if (Refused(Session().SaveRefusal(m_txtCliente->GetValue())))
         return false;
-    const bool newFile = askPath || Job().FilePath.empty();
+    bool newFile = askPath || Job().FilePath.empty();
+    // Saving over a file someone else changed since would wipe their change without a word.
+    if (!newFile && Session().ChangedOnDisk()) {
+        switch (AskYesNoCancelBox(wxString::Format(_("Il file %s e' stato modificato da un altro programma dopo "
+                                                     "l'ultima apertura o l'ultimo salvataggio di questa commessa."
+                                                     "\n\nVuoi salvare la commessa con un altro nome?\n\nSi': "
+                                                     "salva con nome. No: sovrascrivi il file, perdendo quelle "
+                                                     "modifiche. Annulla: non salvare."),
+            Job().FilePath))) {
+        case YesNoCancel::Yes: newFile = true; break;
+        case YesNoCancel::No: break;
+        case YesNoCancel::Cancel: return false;
+        }
+    }
     const wxString path = newFile ? GetFileDialogs().AskSavePath(this) : Job().FilePath;
     if (path.empty())
         return false;

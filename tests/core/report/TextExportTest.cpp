@@ -49,6 +49,21 @@ TEST(TextExport, BytesOfTheOrderTotals)
               "\"A2\",3,\"\",0\r\n");
 }
 
+TEST(TextExport, TextsASpreadsheetWouldRunAsFormulasStartWithAnApostrophe)
+{
+    OrderTotals totals;
+    Add(totals, "=HYPERLINK(\"x\")", "", 1, "+1+2", 2);
+    Add(totals, "-A", "F", 3, "@SUM(A1)", 4);
+    Add(totals, "B", "=F", 5, "a=b, -c", 6); // the finish follows a space: not at the start
+    Add(totals, "C", "", -7, "", -8);        // numbers stay numbers
+    EXPECT_EQ(OrderTextBytes(totals),
+        std::string(HEADER_LINE)
+            + "\"'-A F\",3,\"'@SUM(A1)\",4\r\n"
+              "\"'=HYPERLINK(\"\"x\"\")\",1,\"'+1+2\",2\r\n"
+              "\"B =F\",5,\"a=b, -c\",6\r\n"
+              "\"C\",-7,\"\",-8\r\n");
+}
+
 TEST(TextExport, EmptyTotalsGiveTheHeaderOnly) { EXPECT_EQ(OrderTextBytes(OrderTotals()), HEADER_LINE); }
 
 TEST(TextExport, WritesAndReplacesTheFile)
