@@ -35,3 +35,5 @@ endif()
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 # Update transfers: http and https with redirects.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# Signatures of the update server's files (Ed25519).
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)

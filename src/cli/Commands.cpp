@@ -26,7 +26,7 @@ std::vector<Command> RegisteredCommands()
 const std::vector<std::string>& KnownOptions()
 {
     static const std::vector<std::string> options
-        = {"catalogue", "lang", "output", "format", "company", "program-file", "job", "window", "width"};
+        = {"catalogue", "lang", "output", "format", "company", "program-file", "key", "job", "window", "width"};
     return options;
 }
 

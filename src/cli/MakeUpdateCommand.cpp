@@ -15,11 +15,13 @@
 #include "CliSession.h"
 #include "Commands.h"
 #include "app/Constants.h"
+#include "app/PosixFile.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueCheck.h"
 #include "catalogue/MessageBoxes.h"
 #include "document/AtomicFileWriter.h"
 #include "update/CatalogueUpdate.h"
+#include "update/UpdateSignature.h"
 
 namespace {
 
@@ -93,12 +95,39 @@ bool WriteArchive(const wxString& catalogue, const wxString& target)
     return true;
 }
 
+bool WriteBytes(const wxString& path, const std::string& bytes)
+{
+    AtomicFileOutput file{std::string(path.fn_str())};
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit())
+        return Fail(path + ": cannot be written");
+    return true;
+}
+
 bool WriteVersionFile(const wxString& path, const wxString& version, const wxString& name)
 {
-    const std::string text = (version + " " + name + "\n").utf8_string();
-    AtomicFileOutput file{std::string(path.fn_str())};
-    if (!file.Write(text.data(), text.size()) || !file.Commit())
-        return Fail(path + ": cannot be written");
+    return WriteBytes(path, (version + " " + name + "\n").utf8_string());
+}
+
+// The detached signature of the file at path, as path.sig.
+bool WriteSignature(const wxString& path, const std::string& secretKey)
+{
+    std::string bytes;
+    wxString error;
+    if (!ReadWholeFile(path, bytes, error))
+        return Fail(path + ": " + error);
+    const std::string signature = SignUpdateBytes(bytes, secretKey);
+    if (signature.empty())
+        return Fail(path + ": cannot be signed");
+    return WriteBytes(path + SIGNATURE_SUFFIX, signature);
+}
+
+bool ReadSecretKey(const wxString& path, std::string& key)
+{
+    wxString error;
+    if (!ReadWholeFile(path, key, error))
+        return Fail(path + ": " + error);
+    if (key.size() != UPDATE_SECRET_KEY_SIZE)
+        return Fail(path + ": not a secret key made by make-key");
     return true;
 }
 
@@ -106,6 +135,11 @@ int RunMakeUpdate(CliSession&, const Arguments& args)
 {
     const wxString catalogue = wxString::FromUTF8(args.positional[1]);
     const wxString outputDir = Option(args, "output");
+    const wxString keyPath = Option(args, "key");
+    // A wrong key is found before anything is published.
+    std::string secretKey;
+    if (args.options.count("key") && !ReadSecretKey(keyPath, secretKey))
+        return EXIT_ERROR;
 
     // What the program would refuse to install is never published.
     if (!CheckNewCatalogue(catalogue))
@@ -122,10 +156,23 @@ int RunMakeUpdate(CliSession&, const Arguments& args)
     }
     const wxString dir = outputDir + wxFILE_SEP_PATH;
     const wxString archiveName = "Zorvath_" + date + ".zip";
-    if (!WriteArchive(catalogue, dir + archiveName) || !WriteVersionFile(dir + ARCHIVE_VERSION_FILE, date, archiveName))
+    // The signatures go first: a server being published never offers a
+    // version file without its signature beside it.
+    if (!WriteArchive(catalogue, dir + archiveName))
+        return EXIT_ERROR;
+    if (!secretKey.empty() && !WriteSignature(dir + archiveName, secretKey))
+        return EXIT_ERROR;
+    const std::string versionText = (date + " " + archiveName + "\n").utf8_string();
+    if (!secretKey.empty()
+        && !WriteBytes(dir + ARCHIVE_VERSION_FILE + SIGNATURE_SUFFIX, SignUpdateBytes(versionText, secretKey)))
+        return EXIT_ERROR;
+    if (!WriteBytes(dir + ARCHIVE_VERSION_FILE, versionText))
         return EXIT_ERROR;
     std::printf("%s\n%s\n", static_cast<const char*>((dir + archiveName).utf8_str()),
         static_cast<const char*>((dir + ARCHIVE_VERSION_FILE).utf8_str()));
+    if (!secretKey.empty())
+        std::printf("%s\n%s\n", static_cast<const char*>((dir + archiveName + SIGNATURE_SUFFIX).utf8_str()),
+            static_cast<const char*>((dir + ARCHIVE_VERSION_FILE + SIGNATURE_SUFFIX).utf8_str()));
 
     // The program's own version file is the publisher's to keep: only a missing one is written.
     const wxString programFile = dir + PROGRAM_VERSION_FILE;
@@ -143,9 +190,10 @@ int RunMakeUpdate(CliSession&, const Arguments& args)
 Command MakeUpdate()
 {
     Command command{"make-update", 1, {"output"},
-        "  make-update CATALOGUE --output DIR [--program-file NAME]\n"
+        "  make-update CATALOGUE --output DIR [--program-file NAME] [--key SECRET]\n"
         "                        write the catalogue archive and the version files an update\n"
-        "                        server offers under /version/\n",
+        "                        server offers under /version/; with --key, the archive and its\n"
+        "                        version file are signed (NAME.sig beside each)\n",
         RunMakeUpdate};
     command.needsCatalogue = false;
     return command;

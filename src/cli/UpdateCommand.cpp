@@ -23,7 +23,8 @@ void PrintLine(const wxString& what, const wxString& path, const wxString& date)
 int RunUpdate(CliSession& session, const Arguments&)
 {
     const wxString baseURL = UpdateBaseURL(&session.SettingsConfig());
-    const UpdateCheck check = CheckForUpdates(baseURL, session.ArchiveVersion(), PROGRAM_VERSION);
+    const UpdateCheck check = CheckForUpdates(
+        baseURL, session.ArchiveVersion(), PROGRAM_VERSION, TrustedUpdateKeys(&session.SettingsConfig()));
     if (!check.completed)
         return EXIT_ERROR;
     if (check.programNewer)
@@ -37,8 +38,8 @@ int RunUpdate(CliSession& session, const Arguments&)
     if (archive.empty())
         return EXIT_ERROR;
     wxString version = session.ArchiveVersion();
-    const InstallResult result
-        = InstallCatalogueArchive(archive, session.GetCatalogue(), session.CataloguePath(), target, version);
+    const InstallResult result = InstallCatalogueArchive(
+        archive, check.proof, session.GetCatalogue(), session.CataloguePath(), target, version);
     wxRemoveFile(archive);
     if (result != InstallResult::Installed)
         return EXIT_ERROR;
@@ -50,7 +51,8 @@ const CommandRegistration registration({"update", 0, {},
     "  update                ask the update server (\"/Settings/UpdateBaseURL\") for a newer\n"
     "                        catalogue and install it where the desktop program would: in place,\n"
     "                        or into the user's data folder when the shipped one cannot be\n"
-    "                        replaced; prints installed|current, the file and its date\n",
+    "                        replaced; prints installed|current, the file and its date. With\n"
+    "                        publisher keys (\"/Settings/UpdateKeys\") only a signed update installs\n",
     RunUpdate});
 
 } // namespace

@@ -214,6 +214,9 @@ TEST(SettingsStore, EveryOtherSettingRoundTripsThroughItsAccessor)
             [](wxConfigBase& c) {
                 return SettingsStore(c).UpdateBaseURL("fallback") == LOCAL_SERVER && UpdateBaseURL(&c) == LOCAL_SERVER;
             }},
+        {"/Settings/UpdateKeys", [](wxConfigBase& c) { c.Write("/Settings/UpdateKeys", "a2V5MQ==, a2V5Mg=="); },
+            "a2V5MQ==, a2V5Mg==",
+            [](wxConfigBase& c) { return SettingsStore(c).UpdateKeys() == "a2V5MQ==, a2V5Mg=="; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -282,6 +285,7 @@ TEST(SettingsStore, NothingStoredReadsAsTheDefaults)
     EXPECT_EQ(store.HistoryMegabytes(), DEFAULT_HISTORY_MEGABYTES);
     EXPECT_EQ(store.UpdateLimitMB(), DEFAULT_UPDATE_LIMIT_MB);
     EXPECT_EQ(store.UpdateBaseURL("http://default/version/"), "http://default/version/");
+    EXPECT_EQ(store.UpdateKeys(), "");
     EXPECT_EQ(store.UiLanguage(), "");
     EXPECT_TRUE(store.WindowListColumns(3).empty());
     EXPECT_TRUE(SameLayout(store.Layout(SettingsStore::DialogLayoutGroup(10006)), {-1, -1, -1, -1}));

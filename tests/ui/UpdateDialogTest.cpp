@@ -18,10 +18,15 @@
 #include <wx/wxsqlite3.h>
 #include <wx/zipstrm.h>
 
-#include <memory>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -32,6 +37,7 @@
 #include "update/BrowserLauncher.h"
 #include "update/DlgControlloAggiornamenti.h"
 #include "update/UpdateCommand.h"
+#include "update/UpdateSignature.h"
 
 namespace {
 
@@ -63,6 +69,37 @@ std::string CatalogueDatedAfterDemo(const TempDir& dir)
     return bytes;
 }
 
+// Takes connections and never answers, as a server that hangs does.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        m_fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_fd, 8) != 0
+            || getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    bool IsListening() const { return m_port > 0; }
+    wxString Url() const { return wxString::Format("http://127.0.0.1:%d/version/", m_port); }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
 class UpdateDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -91,7 +128,7 @@ protected:
         bool closedByItself = true;
         wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (!dialog.m_controlloEseguito || !dialog.IsModal())
+            if (!dialog.m_controlloEseguito || dialog.m_transferring || !dialog.IsModal())
                 return;
             timer.Stop();
             if (action)
@@ -117,7 +154,7 @@ protected:
             auto* dialog
                 = wxDynamicCast(wxWindow::FindWindowById(CDlgControlloAggiornamenti::ID_DLGCONTROLLOAGGIORNAMENTI),
                     CDlgControlloAggiornamenti);
-            if (dialog && dialog->IsModal() && dialog->m_controlloEseguito) {
+            if (dialog && dialog->IsModal() && dialog->m_controlloEseguito && !dialog->m_transferring) {
                 timer.Stop();
                 Click(press(*dialog));
             }
@@ -134,6 +171,7 @@ protected:
             {"nessun", dialog.m_lblNessunAggiornamento},
             {"archivi", dialog.m_lblAggiornamentoArchivi},
             {"btnArchivi", dialog.m_btnScaricaArchivi},
+            {"nonFirmato", dialog.m_lblNonFirmato},
             {"programma", dialog.m_lblAggiornamentoProgramma},
             {"btnProgramma", dialog.m_btnScaricaProgramma},
             {"scaricamento", dialog.m_lblScaricamento},
@@ -191,9 +229,10 @@ TEST_F(UpdateDialogTest, ShowsWhatTheCheckFound)
         std::string transcript;
     } cases[] = {
         {"20300101 Zorvath_20300101.zip", "0.9 corvane-0.9.tar.gz",
-            {"archivi", "btnArchivi", "programma", "btnProgramma"}, false, ""},
+            {"archivi", "btnArchivi", "nonFirmato", "programma", "btnProgramma"}, false, ""},
         {"20200101 Zorvath_20200101.zip", "0.100 corvane-0.100.tar.gz", {"nessun"}, false, ""},
-        {"20300101 Zorvath_20300101.zip", "0.81 corvane-0.81.tar.gz", {"archivi", "btnArchivi"}, false, ""},
+        {"20300101 Zorvath_20300101.zip", "0.81 corvane-0.81.tar.gz", {"archivi", "btnArchivi", "nonFirmato"}, false,
+            ""},
         {"20190101 Zorvath_20190101.zip", "0.810 corvane-0.810.tar.gz", {"programma", "btnProgramma"}, false, ""},
         {nullptr, "0.9 corvane-0.9.tar.gz", {}, true, archiveText},
     };
@@ -224,7 +263,8 @@ TEST_F(UpdateDialogTest, CancellingTheDownloadKeepsTheCatalogueAndTheDialog)
         // Arrives while the download lets events through, as a click would.
         wxTheApp->CallAfter([&] { Click(dialog.m_btnAnnulla); });
         Click(dialog.m_btnScaricaArchivi);
-        EXPECT_EQ(Shown(dialog), (std::set<std::string>{"archivi", "btnArchivi", "scaricamento", "gauge", "annulla"}));
+        EXPECT_EQ(Shown(dialog),
+            (std::set<std::string>{"archivi", "btnArchivi", "nonFirmato", "scaricamento", "gauge", "annulla"}));
         EXPECT_FALSE(dialog.m_btnScaricaArchivi->IsEnabled());
         EXPECT_FALSE(dialog.m_btnScaricaProgramma->IsEnabled());
     });
@@ -312,7 +352,7 @@ TEST_F(UpdateDialogTest, TheCloseButtonEscapeAndTheTitleBarCloseTheDialog)
         std::set<std::string> shown;
     } checks[] = {
         {"20200101 Zorvath_20200101.zip", {"nessun"}}, // only texts: no other control to take the keys
-        {"20300101 Zorvath_20300101.zip", {"archivi", "btnArchivi"}},
+        {"20300101 Zorvath_20300101.zip", {"archivi", "btnArchivi", "nonFirmato"}},
     };
     for (const auto& check : checks) {
         Serve(check.archiveFile, "0.81 corvane-0.81.tar.gz");
@@ -325,7 +365,7 @@ TEST_F(UpdateDialogTest, TheCloseButtonEscapeAndTheTitleBarCloseTheDialog)
             int waited = 0;
             wxTimer timer;
             timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-                if (!dialog.m_controlloEseguito || !dialog.IsModal())
+                if (!dialog.m_controlloEseguito || dialog.m_transferring || !dialog.IsModal())
                     return;
                 if (!requested) {
                     requested = true;
@@ -347,6 +387,86 @@ TEST_F(UpdateDialogTest, TheCloseButtonEscapeAndTheTitleBarCloseTheDialog)
             EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
             EXPECT_EQ(app.messages.Transcript(), "");
         }
+    }
+}
+
+// A server that does not answer leaves the dialog live: it repaints, and its
+// close button, Escape and the title bar stop the check and close it at once,
+// with nothing to tell.
+TEST_F(UpdateDialogTest, ClosingTheDialogDuringTheCheckCancelsIt)
+{
+    SilentServer silent;
+    ASSERT_TRUE(silent.IsListening());
+    const struct {
+        const char* name;
+        std::function<void(CDlgControlloAggiornamenti&)> request;
+    } requests[] = {
+        {"close button", [](CDlgControlloAggiornamenti& dialog) { Click(dialog.m_btnChiudi); }},
+        {"escape", [](CDlgControlloAggiornamenti&) { wxUIActionSimulator().Char(WXK_ESCAPE); }},
+        {"title bar", [](CDlgControlloAggiornamenti& dialog) { dialog.Close(); }},
+    };
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.name);
+        app.messages.Clear();
+        CDlgControlloAggiornamenti dialog;
+        MakeDialog(dialog);
+        dialog.m_baseURL = silent.Url();
+        int ticks = 0;
+        bool searching = false;
+        wxTimer closer;
+        // Ticks only reach the dialog while the check lets events through.
+        closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!dialog.m_transferring || ++ticks < 3)
+                return;
+            closer.Stop();
+            searching = wxWindow::FindWindowByName("m_lblRicerca", &dialog)->IsShown();
+            r.request(dialog);
+        });
+        closer.Start(20);
+        dialog.ShowModal();
+        closer.Stop();
+        EXPECT_EQ(ticks, 3);
+        EXPECT_TRUE(searching);
+        EXPECT_TRUE(dialog.m_annullato);
+        EXPECT_FALSE(dialog.m_transferring);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+        EXPECT_EQ(app.messages.Transcript(), "");
+    }
+}
+
+// Holding the publisher's key, a signed offer is shown without the note that
+// the update is not signed; a wrong signature is refused with its message.
+TEST_F(UpdateDialogTest, TheUnsignedNoteShowsOnlyWithoutAKey)
+{
+    std::string publicKey, secretKey;
+    ASSERT_TRUE(MakeUpdateKeyPair(publicKey, secretKey));
+    UpdatePublicKey key;
+    std::copy(publicKey.begin(), publicKey.end(), key.begin());
+    const std::string versionFile = "20300101 Zorvath_20300101.zip";
+    Serve(versionFile.c_str(), "0.81 corvane-0.81.tar.gz");
+    const struct {
+        const char* name;
+        std::string signature;
+        bool keyHeld;
+        std::set<std::string> shown;
+        std::string transcript;
+    } cases[] = {
+        {"no key", "", false, {"archivi", "btnArchivi", "nonFirmato"}, ""},
+        {"signed", SignUpdateBytes(versionFile, secretKey), true, {"archivi", "btnArchivi"}, ""},
+        {"wrong signature", SignUpdateBytes(versionFile + " ", secretKey), true, {},
+            "error: L'aggiornamento non porta una firma valida dell'editore degli archivi: non e' stato "
+            "installato.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(app.dir.File("version/kvx_versione_archivi.txt.sig"), c.signature);
+        app.messages.Clear();
+        CDlgControlloAggiornamenti dialog;
+        MakeDialog(dialog);
+        dialog.m_updateKeys = c.keyHeld ? UpdateKeys{key} : UpdateKeys();
+        EXPECT_EQ(RunModal(dialog), c.shown.empty());
+        EXPECT_EQ(Shown(dialog), c.shown);
+        EXPECT_EQ(app.messages.Transcript(), c.transcript);
     }
 }
 

@@ -20,6 +20,7 @@ const wxString WINDOW_DEFAULTS = "/Settings/DefaultSerramenti/";
 const wxString AUTOSAVE_SECONDS = SETTINGS + "AutosaveSeconds";
 const wxString HISTORY_MEGABYTES = SETTINGS + "HistoryMegabytes";
 const wxString UPDATE_BASE_URL = SETTINGS + "UpdateBaseURL";
+const wxString UPDATE_KEYS = SETTINGS + "UpdateKeys";
 const wxString UPDATE_LIMIT_MB = SETTINGS + "UpdateLimitMB";
 const wxString UI_LANGUAGE = SETTINGS + "ui_language";
 const wxString WINDOW_LIST_COLUMNS = SETTINGS + "WindowListColumns";
@@ -148,6 +149,8 @@ wxString SettingsStore::UpdateBaseURL(const wxString& fallback) const
 {
     return m_config.Read(UPDATE_BASE_URL, fallback);
 }
+
+wxString SettingsStore::UpdateKeys() const { return m_config.Read(UPDATE_KEYS, wxString()); }
 
 wxString SettingsStore::UiLanguage() const
 {

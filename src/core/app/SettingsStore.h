@@ -57,6 +57,9 @@ public:
 
     // "/Settings/UpdateBaseURL", set by hand to use another update server.
     wxString UpdateBaseURL(const wxString& fallback) const;
+    // "/Settings/UpdateKeys": the base64 public keys of the update publisher,
+    // separated by commas, trusted beside the build's own; empty when unset.
+    wxString UpdateKeys() const;
 
     // "/Settings/UpdateLimitMB": 64 by default, a stored value brought within
     // 1 to 4096; bounds both the downloaded archive and the catalogue in it.

@@ -44,13 +44,31 @@ void RemoveIfPresent(const wxString& path)
         wxRemoveFile(path);
 }
 
-bool ReadVersionFile(const wxString& url, VersionFile& file)
+TransferStatus ReadVersionFile(
+    const wxString& url, VersionFile& file, const TransferObserver& observer, std::string* received = nullptr)
 {
     std::string bytes;
-    if (FetchBytes(url, bytes) != TransferStatus::Ok)
-        return false;
+    const TransferStatus status = FetchBytes(url, bytes, observer);
+    if (status != TransferStatus::Ok)
+        return status;
     file = ParseVersionFile(bytes);
-    return true;
+    if (received)
+        *received = bytes;
+    return status;
+}
+
+// A missing signature reads as none: the verdict tells it from a wrong one.
+TransferStatus FetchSignature(const wxString& url, std::string& signature, const TransferObserver& observer)
+{
+    const TransferStatus status = FetchBytes(url + SIGNATURE_SUFFIX, signature, observer);
+    if (status != TransferStatus::Ok)
+        signature.clear();
+    return status;
+}
+
+void ReportUnproven()
+{
+    ShowErrorBox(_("L'aggiornamento non porta una firma valida dell'editore degli archivi: non e' stato installato."));
 }
 
 // Why a file operation failed, in the user's language.
@@ -256,11 +274,19 @@ wxString UpdateBaseURL(wxConfigBase* config)
     return config ? SettingsStore(*config).UpdateBaseURL(fallback) : fallback;
 }
 
-UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion)
+UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion,
+    const UpdateKeys& keys, const TransferObserver& observer)
 {
     UpdateCheck check;
+    check.proof.keys = keys;
     VersionFile archive;
-    if (!ReadVersionFile(baseURL + ARCHIVE_VERSION_FILE, archive)) {
+    TransferStatus status
+        = ReadVersionFile(baseURL + ARCHIVE_VERSION_FILE, archive, observer, &check.proof.versionFile);
+    if (status == TransferStatus::Cancelled) {
+        check.cancelled = true;
+        return check;
+    }
+    if (status != TransferStatus::Ok) {
         ShowInfoBox(_("Impossibile ottenere le informazioni sull'ultima versione degli archivi. Si consiglia di "
                       "verificare che la connessione ad internet sia funzionante."));
         return check;
@@ -269,7 +295,12 @@ UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVers
         ShowErrorBox(_("ERRORE: manca il nome del file da scaricare nel file contenente le informazioni di versione "
                        "per l'aggiornamento archivi"));
     VersionFile program;
-    if (!ReadVersionFile(baseURL + PROGRAM_VERSION_FILE, program)) {
+    status = ReadVersionFile(baseURL + PROGRAM_VERSION_FILE, program, observer);
+    if (status == TransferStatus::Cancelled) {
+        check.cancelled = true;
+        return check;
+    }
+    if (status != TransferStatus::Ok) {
         ShowInfoBox(_("Impossibile ottenere le informazioni sull'ultima versione del programma. Si consiglia di "
                       "verificare che la connessione ad internet sia funzionante."));
         return check;
@@ -282,6 +313,21 @@ UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVers
     check.programFile = program.fileName;
     check.archiveNewer = IsNewerVersion(archive.version, archiveVersion);
     check.programNewer = IsNewerVersion(program.version, programVersion);
+    if (!keys.empty() && check.archiveNewer) {
+        check.completed = false;
+        if (FetchSignature(baseURL + ARCHIVE_VERSION_FILE, check.proof.versionSignature, observer)
+                == TransferStatus::Cancelled
+            || FetchSignature(baseURL + archive.fileName, check.proof.archiveSignature, observer)
+                == TransferStatus::Cancelled) {
+            check.cancelled = true;
+            return check;
+        }
+        if (VerifyVersionFile(check.proof) != ProofVerdict::Verified) {
+            ReportUnproven();
+            return check;
+        }
+        check.completed = true;
+    }
     return check;
 }
 
@@ -312,15 +358,20 @@ wxString DownloadUpdateFile(const wxString& url, const wxString& tempDir, const 
     return wxString();
 }
 
-InstallResult InstallCatalogueArchive(
-    const wxString& archivePath, Catalogue& live, const wxString& cataloguePath, wxString& archiveVersion, int limitMB)
+InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateProof& proof, Catalogue& live,
+    const wxString& cataloguePath, wxString& archiveVersion, int limitMB)
 {
-    return InstallCatalogueArchive(archivePath, live, cataloguePath, cataloguePath, archiveVersion, limitMB);
+    return InstallCatalogueArchive(archivePath, proof, live, cataloguePath, cataloguePath, archiveVersion, limitMB);
 }
 
-InstallResult InstallCatalogueArchive(const wxString& archivePath, Catalogue& live, const wxString& livePath,
-    const wxString& targetPath, wxString& archiveVersion, int limitMB)
+InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateProof& proof, Catalogue& live,
+    const wxString& livePath, const wxString& targetPath, wxString& archiveVersion, int limitMB)
 {
+    // Nothing of an archive the publisher did not sign is read or written.
+    if (VerifyArchiveFile(proof, archivePath) == ProofVerdict::Refused) {
+        ReportUnproven();
+        return InstallResult::Unverified;
+    }
     wxLogNull quiet; // a file that is not a ZIP makes the toolkit log an error
     const wxFileName targetName(targetPath);
     // The user's data folder may not exist yet; a failure shows below as a

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include "update/HttpTransfer.h"
+#include "update/UpdateSignature.h"
 
 class Catalogue;
 class wxConfigBase;
@@ -27,15 +28,23 @@ int CurrentUpdateLimitMB();
 
 struct UpdateCheck {
     bool completed = false; // both version files were read
+    bool cancelled = false; // the observer stopped it; nothing was shown
     bool archiveNewer = false;
     bool programNewer = false;
     wxString archiveFile; // to download from the base address
     wxString programFile;
+    // The signatures found for the archive offered; without trusted keys the
+    // update is not signed and the window says so.
+    UpdateProof proof;
 };
 
 // Reads both version files and compares them with the catalogue's structure
 // date and the program's version. Stops at the first file it cannot read.
-UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion);
+// With trusted keys, also reads the signatures beside the archive version
+// file and the archive it names, and stops when the version file's fails.
+// observer.waiting is called while the server has not answered; false cancels.
+UpdateCheck CheckForUpdates(const wxString& baseURL, const wxString& archiveVersion, const wxString& programVersion,
+    const UpdateKeys& keys, const TransferObserver& observer = TransferObserver());
 
 // Downloads url (http or https) into a new file named "KVX..." in tempDir
 // and returns its path, or an empty text when the download failed, was
@@ -57,6 +66,7 @@ enum class InstallResult {
     Rejected,     // the new catalogue is broken, incomplete, or not newer than the one in use
     NotReplaced,  // the catalogue file could not be swapped
     TooLarge,     // the catalogue in the archive is larger than allowed
+    Unverified,   // a trusted key is held and the signatures do not prove the archive
 };
 
 // Takes the catalogue out of the ZIP archive (no more than limitMB of it),
@@ -64,13 +74,14 @@ enum class InstallResult {
 // (live is closed and reopened, archiveVersion receives the new structure
 // date). A catalogue not newer than archiveVersion is refused. On every outcome but
 // Installed the old catalogue is open again and unchanged. The archive
-// itself is left to the caller.
-InstallResult InstallCatalogueArchive(const wxString& archivePath, Catalogue& live, const wxString& cataloguePath,
-    wxString& archiveVersion, int limitMB = CurrentUpdateLimitMB());
+// itself is left to the caller. proof is checked before the archive is opened.
+InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateProof& proof, Catalogue& live,
+    const wxString& cataloguePath, wxString& archiveVersion, int limitMB = CurrentUpdateLimitMB());
 
 // The same, where the new catalogue goes to targetPath while the live one is
 // open at livePath (a shipped catalogue the user cannot replace; the copy goes
 // into the user's data folder, which is made when missing). On success live
 // is open at targetPath; on every other outcome it is open at livePath again.
-InstallResult InstallCatalogueArchive(const wxString& archivePath, Catalogue& live, const wxString& livePath,
-    const wxString& targetPath, wxString& archiveVersion, int limitMB = CurrentUpdateLimitMB());
+InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateProof& proof, Catalogue& live,
+    const wxString& livePath, const wxString& targetPath, wxString& archiveVersion,
+    int limitMB = CurrentUpdateLimitMB());

@@ -228,7 +228,9 @@ bool IsTransferAddress(const wxString& url)
     return lower.StartsWith("http://") || lower.StartsWith("https://");
 }
 
-TransferStatus FetchBytes(const wxString& url, std::string& body)
+TransferStatus FetchBytes(const wxString& url, std::string& body) { return FetchBytes(url, body, TransferObserver()); }
+
+TransferStatus FetchBytes(const wxString& url, std::string& body, const TransferObserver& observer)
 {
     body.clear();
     if (!IsTransferAddress(url))
@@ -241,8 +243,10 @@ TransferStatus FetchBytes(const wxString& url, std::string& body)
     Api().easy_setopt(curl.get(), CURLOPT_TIMEOUT, VERSION_FILE_TIMEOUT_SECONDS);
     Api().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, AppendToString);
     Api().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &state);
-    const CURLcode code = Api().easy_perform(curl.get());
-    return Classify(curl.get(), code, false, state.tooLong, static_cast<wxFileOffset>(body.size()));
+    DownloadState waiting; // only its observer and cancel mark are used
+    waiting.observer = &observer;
+    const CURLcode code = PerformInSlices(curl.get(), waiting);
+    return Classify(curl.get(), code, waiting.cancelled, state.tooLong, static_cast<wxFileOffset>(body.size()));
 }
 
 TransferStatus DownloadToFile(

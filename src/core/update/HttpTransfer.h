@@ -37,6 +37,9 @@ struct TransferObserver {
 
 // Reads a small remote text file (a version file) whole.
 TransferStatus FetchBytes(const wxString& url, std::string& body);
+// The same, calling observer.waiting every WAIT_SLICE_MS or so until the
+// answer is in, so that a window stays live and can cancel.
+TransferStatus FetchBytes(const wxString& url, std::string& body, const TransferObserver& observer);
 
 // Writes the remote file into path (created or truncated), chunk by chunk,
 // and stops once more than limit bytes have come.

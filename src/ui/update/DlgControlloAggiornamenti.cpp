@@ -49,6 +49,7 @@ CDlgControlloAggiornamenti::~CDlgControlloAggiornamenti() = default;
 void CDlgControlloAggiornamenti::Init()
 {
     m_baseURL = UpdateBaseURL(wxTheApp ? wxGetApp().SettingsConfigIfAny() : nullptr);
+    m_updateKeys = TrustedUpdateKeys(wxTheApp ? wxGetApp().SettingsConfigIfAny() : nullptr);
     if (wxTheApp)
         m_catalogueFiles = wxGetApp().m_catalogueFiles;
     m_tempDir = wxFileName::GetTempDir();
@@ -81,6 +82,10 @@ void CDlgControlloAggiornamenti::CreateControls()
     column->Add(m_lblAggiornamentoArchivi, 0, centred, 5);
     m_btnScaricaArchivi = new wxButton(this, ID_BTN_SCARICA_ARCHIVI, _("Scarica aggiornamento archivi"));
     column->Add(m_btnScaricaArchivi, 0, centred, 5);
+    m_lblNonFirmato = new wxStaticText(this, wxID_STATIC,
+        _("L'aggiornamento non e' firmato: la sua provenienza non puo' essere verificata."), wxDefaultPosition,
+        wxDefaultSize, 0, "m_lblNonFirmato");
+    column->Add(m_lblNonFirmato, 0, centred, 5);
     column->Add(5, 5, 0, centred, 5);
     m_lblAggiornamentoProgramma
         = new wxStaticText(this, wxID_STATIC, _("E' stato trovato un aggiornamento del programma."));
@@ -107,8 +112,9 @@ void CDlgControlloAggiornamenti::CreateControls()
 
 void CDlgControlloAggiornamenti::OnInitDialog(wxInitDialogEvent& event)
 {
-    wxWindow* const hidden[] = {m_lblNessunAggiornamento, m_lblAggiornamentoArchivi, m_btnScaricaArchivi,
-        m_lblAggiornamentoProgramma, m_btnScaricaProgramma, m_lblScaricamento, m_gaugeScaricamento, m_btnAnnulla};
+    wxWindow* const hidden[]
+        = {m_lblNessunAggiornamento, m_lblAggiornamentoArchivi, m_btnScaricaArchivi, m_lblNonFirmato,
+            m_lblAggiornamentoProgramma, m_btnScaricaProgramma, m_lblScaricamento, m_gaugeScaricamento, m_btnAnnulla};
     for (wxWindow* control : hidden)
         control->Hide();
     FitToShownControls();
@@ -136,11 +142,21 @@ void CDlgControlloAggiornamenti::OnIdle(wxIdleEvent& event)
 
 void CDlgControlloAggiornamenti::CheckVersions()
 {
-    UpdateCheck check;
-    {
-        wxBusyCursor busy;
-        check = CheckForUpdates(m_baseURL, wxGetApp().m_archiveVersion, PROGRAM_VERSION);
-    }
+    // Events run while the server is silent, as during the download: the
+    // dialog repaints and a close request stops the check within a slice.
+    TransferObserver observer;
+    observer.waiting = [this] {
+        wxTheApp->Yield(true);
+        return !m_annullato;
+    };
+    m_annullato = false;
+    // Escape goes to the focused control: with none it would be lost.
+    m_btnChiudi->SetFocus();
+    m_transferring = true;
+    const UpdateCheck check
+        = CheckForUpdates(m_baseURL, wxGetApp().m_archiveVersion, PROGRAM_VERSION, m_updateKeys, observer);
+    m_transferring = false;
+    m_proof = check.proof;
     m_nomeFileArchivi = check.archiveFile;
     m_nomeFileProgramma = check.programFile;
     if (!check.completed) {
@@ -149,6 +165,7 @@ void CDlgControlloAggiornamenti::CheckVersions()
     }
     m_lblAggiornamentoArchivi->Show(check.archiveNewer);
     m_btnScaricaArchivi->Show(check.archiveNewer);
+    m_lblNonFirmato->Show(check.archiveNewer && check.proof.keys.empty());
     m_lblAggiornamentoProgramma->Show(check.programNewer);
     m_btnScaricaProgramma->Show(check.programNewer);
     m_lblNessunAggiornamento->Show(!check.archiveNewer && !check.programNewer);
@@ -174,9 +191,9 @@ void CDlgControlloAggiornamenti::OnChiudiClick(wxCommandEvent&) { Close(); }
 
 void CDlgControlloAggiornamenti::OnCloseWindow(wxCloseEvent& event)
 {
-    // The download runs inside the button's handler, so the dialog cannot go
-    // yet: stop the download as its cancel button does, and close after it.
-    if (m_downloading) {
+    // The check and the download run inside a handler, so the dialog cannot
+    // go yet: stop the transfer as the cancel button does, and close after it.
+    if (m_transferring) {
         m_annullato = true;
         m_closeRequested = true;
         return;
@@ -234,9 +251,9 @@ void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
     // they would be lost, Escape included.
     m_btnAnnulla->SetFocus();
 
-    m_downloading = true;
+    m_transferring = true;
     const wxString archive = DownloadFile(m_nomeFileArchivi);
-    m_downloading = false;
+    m_transferring = false;
     if (archive.empty()) {
         // A close request during the download was its cancel.
         if (m_closeRequested)
@@ -248,7 +265,7 @@ void CDlgControlloAggiornamenti::OnScaricaArchiviClick(wxCommandEvent&)
     {
         wxBusyCursor busy;
         result = InstallCatalogueArchive(
-            archive, app.m_db, m_catalogueFiles.path, m_catalogueFiles.updateTarget, app.m_archiveVersion);
+            archive, m_proof, app.m_db, m_catalogueFiles.path, m_catalogueFiles.updateTarget, app.m_archiveVersion);
     }
     if (wxFileExists(archive))
         wxRemoveFile(archive);

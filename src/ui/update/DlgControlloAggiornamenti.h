@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "catalogue/CatalogueChoice.h"
+#include "update/UpdateSignature.h"
 
 class wxButton;
 class wxGauge;
@@ -46,6 +47,8 @@ public:
     void OnCloseWindow(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
 
+    // Asks the server while the dialog stays live: its close button,
+    // Escape and the title bar cancel the check and close it.
     void CheckVersions();
     // Path of the complete download in the temporary folder, or empty.
     wxString DownloadFile(const wxString& name);
@@ -54,6 +57,8 @@ public:
     wxStaticText* m_lblNessunAggiornamento = nullptr;
     wxStaticText* m_lblAggiornamentoArchivi = nullptr;
     wxButton* m_btnScaricaArchivi = nullptr;
+    // Shown beside the archive offer when no publisher key is held.
+    wxStaticText* m_lblNonFirmato = nullptr;
     wxStaticText* m_lblAggiornamentoProgramma = nullptr;
     wxButton* m_btnScaricaProgramma = nullptr;
     wxStaticText* m_lblScaricamento = nullptr;
@@ -76,10 +81,13 @@ public:
     wxString m_baseURL;
     CatalogueChoice m_catalogueFiles;
     wxString m_tempDir;
+    // The publisher's keys, and what the check found to prove the archive.
+    UpdateKeys m_updateKeys;
+    UpdateProof m_proof;
 
-    // A close request that arrives during the download cancels it; the
-    // dialog closes once the download has cleaned up.
-    bool m_downloading = false;
+    // A close request that arrives during the check or the download cancels
+    // it; the dialog closes once the transfer has cleaned up.
+    bool m_transferring = false;
     bool m_closeRequested = false;
 
     // Builds the controls; run once by the creation step.

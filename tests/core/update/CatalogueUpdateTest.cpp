@@ -121,7 +121,8 @@ protected:
         const wxString archive = DownloadUpdateFile(url, dir.File("tmp"), observer);
         if (archive.empty())
             return InstallResult::NotReplaced;
-        const InstallResult result = InstallCatalogueArchive(archive, live, cataloguePath, archiveVersion);
+        const InstallResult result
+            = InstallCatalogueArchive(archive, UpdateProof(), live, cataloguePath, archiveVersion);
         wxRemoveFile(archive);
         return result;
     }
@@ -199,7 +200,7 @@ TEST_F(UpdateTest, VersionCheckComparesBothFilesAsText)
         if (c.programFile)
             Publish(folder + PROGRAM_VERSION_FILE, c.programFile);
         messages.Clear();
-        const UpdateCheck check = CheckForUpdates(s_server->Url() + folder, "20200101", "0.81");
+        const UpdateCheck check = CheckForUpdates(s_server->Url() + folder, "20200101", "0.81", {});
         SCOPED_TRACE(folder);
         EXPECT_EQ(check.completed, c.completed);
         EXPECT_EQ(check.archiveNewer, c.archiveNewer);
@@ -218,11 +219,11 @@ TEST_F(UpdateTest, VersionCheckFollowsRedirectsAndReportsANoServer)
 {
     Publish("moved/" + ARCHIVE_VERSION_FILE, "20300101 a.zip");
     Publish("moved/" + PROGRAM_VERSION_FILE, "0.81 p");
-    const UpdateCheck moved = CheckForUpdates(s_server->Url("redirect") + "moved/", "20200101", "0.81");
+    const UpdateCheck moved = CheckForUpdates(s_server->Url("redirect") + "moved/", "20200101", "0.81", {});
     EXPECT_TRUE(moved.completed && moved.archiveNewer && !moved.programNewer);
 
     const UpdateCheck refused
-        = CheckForUpdates(wxString::Format("http://127.0.0.1:%d/version/", ClosedPort()), "20200101", "0.81");
+        = CheckForUpdates(wxString::Format("http://127.0.0.1:%d/version/", ClosedPort()), "20200101", "0.81", {});
     EXPECT_FALSE(refused.completed);
     EXPECT_EQ(messages.Transcript(), "info: " + std::string(ARCHIVE_OLD_TEXT) + "\n");
 }
@@ -435,7 +436,8 @@ TEST_F(UpdateTest, DownloadsAndUnpackedCataloguesAreBounded)
     const wxString name = Publish("big/bomb.zip", bomb);
     const wxString archive = DownloadUpdateFile(s_server->Url() + name, dir.File("tmp"), TransferObserver(), 1);
     ASSERT_FALSE(archive.empty());
-    EXPECT_EQ(InstallCatalogueArchive(archive, live, cataloguePath, archiveVersion, 1), InstallResult::TooLarge);
+    EXPECT_EQ(InstallCatalogueArchive(archive, UpdateProof(), live, cataloguePath, archiveVersion, 1),
+        InstallResult::TooLarge);
     wxRemoveFile(archive);
     EXPECT_EQ(messages.Transcript(), tooLarge);
     ExpectOldCatalogueInPlace();
@@ -470,7 +472,7 @@ TEST_F(UpdateTest, OnlyHttpAndHttpsAreFollowed)
     Publish("local/" + ARCHIVE_VERSION_FILE, "20300101 web.zip");
     Publish("local/" + PROGRAM_VERSION_FILE, "0.81 p");
     messages.Clear();
-    EXPECT_FALSE(CheckForUpdates("file://" + s_www->File("local/"), "20200101", "0.81").completed);
+    EXPECT_FALSE(CheckForUpdates("file://" + s_www->File("local/"), "20200101", "0.81", {}).completed);
     EXPECT_EQ(messages.Transcript(), "info: " + std::string(ARCHIVE_OLD_TEXT) + "\n");
     // The same archive by http installs.
     EXPECT_EQ(Update(s_server->Url() + archive), InstallResult::Installed);
@@ -604,7 +606,7 @@ TEST_F(UpdateTest, AFailureAtAnyStepOfTheReplacementKeepsTheOldCatalogue)
         ASSERT_FALSE(archive.empty());
         {
             FailWritesAt failure(c.step);
-            EXPECT_EQ(InstallCatalogueArchive(archive, live, cataloguePath, archiveVersion), c.result);
+            EXPECT_EQ(InstallCatalogueArchive(archive, UpdateProof(), live, cataloguePath, archiveVersion), c.result);
         }
         wxRemoveFile(archive);
         ASSERT_EQ(messages.Messages().size(), 1u) << messages.Transcript();
@@ -659,7 +661,8 @@ TEST_F(UpdateTest, AnUpdateForTheUsersFolderLeavesTheShippedCatalogueAlone)
 
         const wxString archive = DownloadUpdateFile(s_server->Url() + c.archive, dir.File("tmp"), TransferObserver());
         ASSERT_FALSE(archive.empty());
-        EXPECT_EQ(InstallCatalogueArchive(archive, live, cataloguePath, userCopy, archiveVersion), c.result);
+        EXPECT_EQ(
+            InstallCatalogueArchive(archive, UpdateProof(), live, cataloguePath, userCopy, archiveVersion), c.result);
         wxRemoveFile(archive);
 
         EXPECT_EQ(messages.Transcript().substr(0, strlen(c.transcript)), c.transcript);

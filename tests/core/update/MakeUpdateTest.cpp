@@ -46,7 +46,7 @@ TEST(MakeUpdateTest, ThePublishedUpdateIsOfferedAndInstalls)
     ASSERT_TRUE(server.IsRunning());
     MessageRecorder messages;
     const wxString base = server.Url() + "version/";
-    const UpdateCheck check = CheckForUpdates(base, "20200101", "0.81");
+    const UpdateCheck check = CheckForUpdates(base, "20200101", "0.81", {});
     EXPECT_TRUE(check.completed && check.archiveNewer && !check.programNewer);
 
     wxMkdir(dir.File("app"));
@@ -57,7 +57,7 @@ TEST(MakeUpdateTest, ThePublishedUpdateIsOfferedAndInstalls)
     ASSERT_EQ(OpenAndCheckCatalogue(live, cataloguePath, version), CatalogueCheckResult::Ok);
     const wxString archive = DownloadUpdateFile(base + check.archiveFile, dir.Path(), TransferObserver());
     ASSERT_FALSE(archive.empty()) << messages.Transcript();
-    EXPECT_EQ(InstallCatalogueArchive(archive, live, cataloguePath, version), InstallResult::Installed);
+    EXPECT_EQ(InstallCatalogueArchive(archive, UpdateProof(), live, cataloguePath, version), InstallResult::Installed);
     EXPECT_EQ(version, "20300101");
     wxString marker;
     live.Query("SELECT NAME FROM MARKER", [&](const CatalogueRow& row) { marker = row.GetString(0); });
