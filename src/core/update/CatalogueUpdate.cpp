@@ -381,6 +381,8 @@ InstallResult InstallCatalogueArchive(const wxString& archivePath, const UpdateP
     // Made beside the file it replaces, so that renaming it there is whole or
     // not at all; whatever does not become the catalogue goes with it. A
     // link in the catalogue's place is replaced like a file.
+    // An install killed while unpacking left its new file there: it goes now.
+    RemoveLeftoverTemporaries(std::string(targetPath.fn_str()));
     AtomicFileOutput fresh(std::string(targetPath.fn_str()), AtomicFileOutput::Link::Replace);
     if (fresh.Failure().step == AtomicWriteStep::Create) {
         ReportFileError(

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -303,6 +304,24 @@ TEST_F(UpdateTest, AGoodArchiveReplacesTheCatalogueAndLeavesNoOtherFile)
         // Without Content-Length the size is never announced.
         EXPECT_EQ(announced, std::string(mode) == "nolength" ? 0 : size);
     }
+}
+
+TEST_F(UpdateTest, AnInstallKilledWhileUnpackingLeavesNothingAfterTheNextOne)
+{
+    const wxString name = Publish("dl/Zorvath_20300101.zip", ZipBytes({{"Zorvath.zvtdata", *s_new}}));
+    // What a killed install leaves beside the catalogue: its unpacked file,
+    // unlocked and older than a running writer's.
+    const wxString killed = cataloguePath + ".Ab12Cd";
+    WriteFileBytes(killed, std::string(4096, 'x'));
+    const struct timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, killed.fn_str(), old, 0), 0);
+    const wxString notOurs = cataloguePath + ".note";
+    WriteFileBytes(notOurs, "mine");
+
+    EXPECT_EQ(Update(s_server->Url("plain") + name), InstallResult::Installed);
+    EXPECT_EQ(Marker(), "new");
+    EXPECT_FALSE(wxFileExists(killed));
+    EXPECT_TRUE(wxFileExists(notOurs)) << "only the writer's own names go";
 }
 
 TEST_F(UpdateTest, TheInstalledCatalogueKeepsTheOldFilesModeAndOwner)
