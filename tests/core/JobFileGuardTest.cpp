@@ -225,8 +225,21 @@ TEST_F(JobFileGuardTest, RecoveredWorkKnowsItsFileAsItIsNowNotTheAutosave)
     recovered->FilePath = path;
     session.Recover(std::move(recovered));
     EXPECT_FALSE(session.ChangedOnDisk());
+    {
+        OtherProgram other(path);
+        EXPECT_FALSE(other.took) << "the recovered work holds its file as an opened job does";
+    }
     WriteFileBytes(path, ReadFileBytes(path) + " ");
     EXPECT_TRUE(session.ChangedOnDisk());
+
+    // Work without a file of its own locks nothing.
+    auto orphan = std::make_unique<CCommessa>();
+    orphan->FilePath = dir.File("gone.zvt");
+    session.Recover(std::move(orphan));
+    EXPECT_FALSE(session.FileLock().IsHeld());
+    EXPECT_FALSE(Exists(dir.File(".~lock.gone.zvt#")));
+    OtherProgram other(path);
+    EXPECT_TRUE(other.took) << "the earlier job's lock went with it";
 }
 
 // What a save killed halfway leaves: its temporary file beside the job.

@@ -76,6 +76,10 @@ void JobSession::Recover(std::unique_ptr<CCommessa> recovered)
     // What it was read from is the autosave: its file's version is the one there now.
     recovered->FileVersion = fromFile.FileVersion;
     m_job = std::move(recovered);
+    // Work on a file is that file's, as an opened job is, while it is edited here.
+    m_fileLock.Release();
+    if (!m_job->FilePath.empty() && wxFileName::FileExists(m_job->FilePath))
+        m_fileLock.Take(m_job->FilePath);
     SettleProfileLock();
     ShowModified();
     // Taking the work over wrote it as this program's autosave already.
