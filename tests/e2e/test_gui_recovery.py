@@ -75,6 +75,8 @@ class Recovery(unittest.TestCase):
         xdotool("windowfocus", "--sync", frame)
         xdotool("key", "ctrl+s")
         self.assertTrue(wait_for(lambda: windows_in(job) == ["Cucina (copia)", "Cucina"]), windows_in(job))
+        # The file is renamed into place before the autosave goes: wait for the save to end.
+        program.wait_window("^/.*villa.zvt - CORVANE$")
         self.assertEqual([n for n in os.listdir(state) if n.endswith(".zvt")], [], "saving removes the autosave")
 
         xdotool("key", "ctrl+z")
